@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/text.h"
+#include "platform/scene/node.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kavren {
+
+/// What an entity is shown with; the game derives its records from this.
+struct ShowData {
+    virtual ~ShowData() = default;
+};
+
+/// The behaviour of a pooled object. `OnInit` runs once, then `OnShow`, `OnUpdate` and `OnHide` for each use.
+/// Hiding expires the handles of the logic and of all its nodes and components, which also ends their
+/// subscriptions and tweens, so nothing of one use reaches into the next.
+class EntityLogic : public Component {
+public:
+    /// The serial id of the current or last use.
+    int Id() const { return m_Id; }
+    bool IsShown() const { return m_Shown; }
+    std::string_view ClassName() const { return m_ClassName; }
+
+    virtual void OnInit() {}
+    /// The node is active by now, and may be deactivated here.
+    virtual void OnShow(const std::shared_ptr<ShowData>& /*data*/) {}
+    /// Every frame while shown, whether or not its node is active.
+    virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+    virtual void OnHide() {}
+
+private:
+    friend class EntitySystem;
+
+    int m_Id = 0;
+    bool m_Shown = false;
+    std::string_view m_ClassName;
+};
+
+/// The class of an entity's logic, as a value.
+struct EntityClass {
+    std::string_view Name;
+    std::unique_ptr<EntityLogic> (*Create)();
+
+    template <class Logic>
+    static EntityClass Of() {
+        return {TypeName<Logic>(),
+                []() -> std::unique_ptr<EntityLogic> { return std::make_unique<Logic>(); }};
+    }
+};
+
+/// Queued by every show. The handle is empty when the entity has been hidden again by then.
+struct ShowEntitySuccessEvent {
+    Handle<EntityLogic> Logic;
+};
+
+/// Shows and hides entities, and keeps the hidden ones for reuse by template and class.
+class EntitySystem {
+public:
+    /// Shows it at once, under the node of its group. Throws `AssetError`.
+    EntityLogic& Show(int id, const EntityClass& logic, const std::string& assetPath, std::string_view group,
+                      std::shared_ptr<ShowData> data);
+    /// Hides it at once; it is not reused before the next frame. Hiding twice is harmless.
+    void Hide(EntityLogic& logic);
+    void HideAll();
+    EntityLogic* Find(int id) const;
+    /// In the order they were shown.
+    std::vector<EntityLogic*> All() const;
+    /// Destroys the hidden objects.
+    void ReleaseUnused();
+
+    void Update(float elapseSeconds, float realElapseSeconds);
+};
+
+} // namespace Kavren

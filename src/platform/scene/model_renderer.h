@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace Kavren {
+
+struct Model;
+
+/// A model's name in a template.
+void ReadField(const class FieldValue& value, const Model*& out);
+
+/// Draws a model at its node, in the pose of the node's `Animator` if it has one.
+class ModelRenderer final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    const Model* Mesh = nullptr;
+    Rgba Tint;
+    /// Mixed over the model's colours by its alpha, for the hit flash.
+    Rgba Flash{1, 1, 1, 0};
+};
+
+} // namespace Kavren
