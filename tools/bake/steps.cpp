@@ -1,11 +1,15 @@
 #include "bake/steps.h"
 
+#include "bake/tables/tables.h"
 #include "bake/texts/configs.h"
+#include "bake/texts/dictionaries.h"
 
 namespace Kavren::Bake {
 
 std::vector<Context::Step> AllSteps() {
     return {
+        BakeTables,
+        BakeDictionaries,
         BakeConfigs,
     };
 }
