@@ -3,11 +3,15 @@
 #include "platform/core/text.h"
 #include "platform/scene/node.h"
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Kavren {
+
+class EventBus;
 
 /// What an entity is shown with; the game derives its records from this.
 struct ShowData {
@@ -37,6 +41,8 @@ private:
     int m_Id = 0;
     bool m_Shown = false;
     std::string_view m_ClassName;
+    std::deque<EntityLogic*>* m_Pool = nullptr;
+    std::int64_t m_HiddenFrame = 0;
 };
 
 /// The class of an entity's logic, as a value.
@@ -59,6 +65,8 @@ struct ShowEntitySuccessEvent {
 /// Shows and hides entities, and keeps the hidden ones for reuse by template and class.
 class EntitySystem {
 public:
+    explicit EntitySystem(EventBus& events) : m_Events(events) {}
+
     /// Shows it at once, under the node of its group. Throws `AssetError`.
     EntityLogic& Show(int id, const EntityClass& logic, const std::string& assetPath, std::string_view group,
                       std::shared_ptr<ShowData> data);
@@ -72,6 +80,18 @@ public:
     void ReleaseUnused();
 
     void Update(float elapseSeconds, float realElapseSeconds);
+
+private:
+    Node& GroupNode(std::string_view group);
+    void Recycle(EntityLogic& logic);
+
+    EventBus& m_Events;
+    Handle<Node> m_Root;
+    /// A hidden entity leaves a null here until the next update, so that hiding never disturbs a walk.
+    std::vector<EntityLogic*> m_Shown;
+    std::unordered_map<int, EntityLogic*> m_ById;
+    /// Oldest first, by class name and asset path.
+    std::unordered_map<std::string, std::deque<EntityLogic*>> m_Pools;
 };
 
 } // namespace Kavren

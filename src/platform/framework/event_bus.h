@@ -47,6 +47,23 @@ private:
     void Enqueue(std::string_view name, std::shared_ptr<const void> event);
     void Add(std::string_view name, Object* owner, std::function<void(const void*)> handler);
     void Remove(std::string_view name, Object* owner);
+    void Prune();
+
+    /// An ended subscription has an empty owner, and stays in its list until no handler is running.
+    struct Subscription {
+        Handle<Object> Owner;
+        std::function<void(const void*)> Handler;
+    };
+    using Subscriptions = std::vector<std::unique_ptr<Subscription>>;
+    struct Queued {
+        std::string_view Name;
+        std::shared_ptr<const void> Event;
+    };
+
+    std::unordered_map<std::string_view, Subscriptions> m_Subscriptions;
+    std::deque<Queued> m_Queue;
+    /// Subscriptions added since the lists were last pruned.
+    int m_Added = 0;
 };
 
 } // namespace Kavren

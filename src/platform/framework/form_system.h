@@ -2,11 +2,14 @@
 
 #include "platform/scene/node.h"
 
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace Kavren {
+
+class EventBus;
 
 /// What a form is opened with: nothing, a number, or the object that it serves.
 using FormData = std::variant<std::monostate, int, Object*>;
@@ -21,7 +24,8 @@ public:
     virtual void OnInit(const FormData&) {}
     virtual void OnOpen(const FormData&) {}
     virtual void OnClose() {}
-    /// A form that pauses those it covers has opened above it in its group, or has closed again.
+    /// A form that pauses those it covers has opened above it in its group, or has closed again. A paused
+    /// form stays visible but gets no updates. Every form is also resumed once right after it has opened.
     virtual void OnPause() {}
     virtual void OnResume() {}
     virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
@@ -31,6 +35,11 @@ private:
     friend class FormSystem;
 
     bool m_Open = false;
+    bool m_Paused = true;
+    bool m_PausesCovered = false;
+    int m_DepthInGroup = 0;
+    std::string m_AssetPath;
+    std::string m_Group;
 };
 
 /// Queued by every opening. The handle is empty when the form has closed again by then.
@@ -42,6 +51,8 @@ struct OpenUIFormSuccessEvent {
 /// The open forms, stacked in named groups.
 class FormSystem {
 public:
+    explicit FormSystem(EventBus& events) : m_Events(events) {}
+
     void AddGroup(const std::string& name, int depth, Node& root);
 
     /// Opens it at once, on top of its group. Throws `AssetError`.
@@ -60,6 +71,18 @@ public:
     }
 
     void Update(float elapseSeconds, float realElapseSeconds);
+
+private:
+    struct Group {
+        int Depth = 0;
+        Node* Root = nullptr;
+    };
+
+    void Restack(std::string_view group);
+
+    EventBus& m_Events;
+    std::map<std::string, Group, std::less<>> m_Groups;
+    std::vector<Handle<FormLogic>> m_Forms;
 };
 
 } // namespace Kavren

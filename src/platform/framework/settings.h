@@ -1,9 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/framework/save_store.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Kavren {
@@ -12,6 +16,13 @@ namespace Kavren {
 /// the frame's commit. A value of the wrong kind is rejected and reads as missing.
 class Settings {
 public:
+    using Value = std::variant<bool, std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Loads the save, or its backup when it is damaged. Throws `SaveError`.
+    explicit Settings(std::unique_ptr<SaveStore> store = std::make_unique<MemorySaveStore>());
+
+    const Values& All() const { return m_Values; }
     bool Has(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0);
     std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
@@ -30,8 +41,28 @@ public:
 
     /// For the frame loop: writes what has changed, all or nothing.
     void Commit();
+    /// The same without the pause that follows a failed attempt, for the last chance before quitting.
+    void Flush();
     /// Notices for the player about the save (damaged, cannot be written), each returned once.
     std::vector<std::string> TakeNotices();
+
+private:
+    bool Load(const std::string& text);
+    void Set(std::string_view key, Value value);
+    template <class T, class Convert>
+    T Get(std::string_view key, T fallback, std::string_view kind, Convert convert);
+
+    std::unique_ptr<SaveStore> m_Store;
+    Values m_Values;
+    /// The last good text that the store is known to hold.
+    std::string m_Stored;
+    /// A damaged text of which no copy is safe yet. Until one is, nothing is written.
+    std::optional<std::string> m_Damaged;
+    bool m_KeptCopy = false;
+    bool m_Changed = false;
+    bool m_Failing = false;
+    int m_FramesToRetry = 0;
+    std::vector<std::string> m_Notices;
 };
 
 } // namespace Kavren
