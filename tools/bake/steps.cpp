@@ -1,5 +1,6 @@
 #include "bake/steps.h"
 
+#include "bake/models/models.h"
 #include "bake/tables/tables.h"
 #include "bake/texts/configs.h"
 #include "bake/texts/dictionaries.h"
@@ -8,6 +9,7 @@ namespace Kavren::Bake {
 
 std::vector<Context::Step> AllSteps() {
     return {
+        BakeModels,
         BakeTables,
         BakeDictionaries,
         BakeConfigs,
