@@ -1,18 +1,18 @@
 #include "bake/steps.h"
 
 #include "bake/models/models.h"
+#include "bake/pictures/atlas.h"
 #include "bake/tables/tables.h"
+#include "bake/templates/templates.h"
 #include "bake/texts/configs.h"
 #include "bake/texts/dictionaries.h"
+#include "bake/texts/font.h"
 
 namespace Kavren::Bake {
 
 std::vector<Context::Step> AllSteps() {
     return {
-        BakeModels,
-        BakeTables,
-        BakeDictionaries,
-        BakeConfigs,
+        BakeAtlas, BakeFont, BakeModels, BakeTemplates, BakeTables, BakeDictionaries, BakeConfigs,
     };
 }
 

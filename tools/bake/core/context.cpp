@@ -29,6 +29,10 @@ std::string Attempt(const std::string& name, const std::function<void()>& work) 
 
 } // namespace
 
+Location Source::AtOffset(std::size_t offset) const {
+    return At(1 + static_cast<int>(std::ranges::count(std::string_view(text).substr(0, offset), '\n')));
+}
+
 Hash HashOf(const std::vector<Source>& sources) {
     Hash hash;
     for (const Source& source : sources)

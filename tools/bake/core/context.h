@@ -28,6 +28,7 @@ struct Source {
     std::string text;
 
     Location At(int line = 0) const { return {file, line}; }
+    Location AtOffset(std::size_t offset) const;
     Yaml ParseYaml() const { return Yaml::Parse(text, file); }
 };
 
