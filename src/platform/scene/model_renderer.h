@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/math.h"
-#include "platform/scene/component.h"
+#include "platform/scene/visual.h"
 
 namespace Kavren {
 
@@ -10,8 +10,8 @@ struct Model;
 /// A model's name in a template.
 void ReadField(const class FieldValue& value, const Model*& out);
 
-/// Draws a model at its node, in the pose of the node's `Animator` if it has one.
-class ModelRenderer final : public Component {
+/// Draws a model at its node, in the pose of the nearest `Animator` on or above the node, if there is one.
+class ModelRenderer final : public Visual<ModelRenderer> {
 public:
     void Bind(Fields& fields) override;
 
