@@ -1,5 +1,6 @@
 #include "bake/steps.h"
 
+#include "bake/audio/audio.h"
 #include "bake/models/models.h"
 #include "bake/pictures/atlas.h"
 #include "bake/tables/tables.h"
@@ -12,7 +13,7 @@ namespace Kavren::Bake {
 
 std::vector<Context::Step> AllSteps() {
     return {
-        BakeAtlas, BakeFont, BakeModels, BakeTemplates, BakeTables, BakeDictionaries, BakeConfigs,
+        BakeAtlas, BakeFont, BakeModels, BakeMusic, BakeSounds, BakeTemplates, BakeTables, BakeDictionaries, BakeConfigs,
     };
 }
 

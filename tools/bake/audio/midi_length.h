@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace Kavren::Bake {
+
+/// The written length of a MIDI file, to the nearest eighth note: where its loop turns round, however long
+/// the last notes ring. Throws when its tempo changes or its voices do not end together.
+double MidiSeconds(std::string_view midi);
+
+} // namespace Kavren::Bake
