@@ -1,7 +1,6 @@
 #include "bake/audio/midi_length.h"
 
-#include <fmt/core.h>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -12,7 +11,6 @@ namespace {
 
 constexpr std::uint32_t kMetaEvent = 0xFF;
 constexpr std::uint32_t kSetTempo = 0x51;
-constexpr std::uint32_t kNoteOn = 0x90;
 constexpr std::uint32_t kProgramChange = 0xC0;
 constexpr std::uint32_t kChannelPressure = 0xD0;
 
@@ -55,11 +53,9 @@ private:
     std::string_view m_Bytes;
 };
 
-/// The tick at which a track ends, or 0 when it has no notes. abc2midi writes neither running status nor
-/// system-exclusive events.
+/// The tick at which a track ends. abc2midi writes neither running status nor system-exclusive events.
 std::uint32_t ReadTrack(MidiReader track, std::set<std::uint32_t>& tempos) {
     std::uint32_t tick = 0;
-    bool hasNotes = false;
     while (!track.AtEnd()) {
         tick += track.VariableNumber();
         const std::uint32_t status = track.Number(1);
@@ -70,11 +66,10 @@ std::uint32_t ReadTrack(MidiReader track, std::set<std::uint32_t>& tempos) {
                 tempos.insert(data.Number(3));
         } else {
             const std::uint32_t command = status & 0xF0;
-            hasNotes |= command == kNoteOn;
             track.Take(command == kProgramChange || command == kChannelPressure ? 1 : 2);
         }
     }
-    return hasNotes ? tick : 0;
+    return tick;
 }
 
 } // namespace
@@ -86,21 +81,13 @@ double MidiSeconds(std::string_view midi) {
     const double ticksPerEighth = header.Number(2) / 2.0;
 
     std::set<std::uint32_t> microsecondsPerQuarter;
-    std::set<long> eighths;
-    while (!file.AtEnd()) {
-        if (const std::uint32_t end = ReadTrack(file.Chunk(), microsecondsPerQuarter))
-            eighths.insert(std::lround(end / ticksPerEighth));
-    }
+    std::uint32_t end = 0;
+    while (!file.AtEnd())
+        end = std::max(end, ReadTrack(file.Chunk(), microsecondsPerQuarter));
 
-    if (eighths.empty())
-        throw std::runtime_error("it has no notes");
-    if (eighths.size() > 1)
-        throw std::runtime_error(fmt::format("its voices are from {} to {} eighth notes long; they must end "
-                                             "together",
-                                             *eighths.begin(), *eighths.rbegin()));
     if (microsecondsPerQuarter.size() != 1)
         throw std::runtime_error("it must keep one tempo");
-    return static_cast<double>(*eighths.begin()) * *microsecondsPerQuarter.begin() / 2e6;
+    return std::round(end / ticksPerEighth) * *microsecondsPerQuarter.begin() / 2e6;
 }
 
 } // namespace Kavren::Bake
