@@ -18,17 +18,25 @@ public:
     /// Makes every handle taken so far read empty. Handles taken afterwards are good.
     void ExpireHandles() { m_Life.reset(); }
 
+protected:
+    /// For an object that is as good as gone but not yet freed: handles taken later read empty too.
+    void Retire() {
+        m_Life.reset();
+        m_Retired = true;
+    }
+
 private:
     template <class T>
     friend class Handle;
 
     const std::shared_ptr<char>& Life() const {
-        if (!m_Life)
+        if (!m_Life && !m_Retired)
             m_Life = std::make_shared<char>();
         return m_Life;
     }
 
     mutable std::shared_ptr<char> m_Life;
+    bool m_Retired = false;
 };
 
 /// A pointer to an `Object` that reads empty once its target is gone. Keep one of these, not a raw pointer,

@@ -21,6 +21,9 @@ public:
     static void SetScale(float scale);
     /// How far game time has come from the last physics step toward the next, 0 to 1.
     static float StepFraction();
+    /// How many physics steps have been due so far.
+    static std::int64_t StepCount();
+    static bool InFixedStep();
 
     /// For the frame loop: starts a frame and tells whether a physics step is due in it.
     static bool BeginFrame();

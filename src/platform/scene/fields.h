@@ -3,6 +3,8 @@
 #include "platform/core/math.h"
 #include "platform/scene/node.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,10 +15,23 @@ namespace Kavren {
 class Fields;
 class Template;
 
+/// Where a set of fields comes from: for error messages, and to find the nodes that they name.
+struct FieldSource {
+    /// "file.yaml:line", or the template's path.
+    std::string_view Location;
+    /// The component's type, or "node".
+    std::string_view Subject;
+    const Blueprint* Owner = nullptr;
+    const TemplateCopy* Copy = nullptr;
+};
+
 /// One value that a template gives a component. Each reader throws `AssetError`, with the source file and
 /// line, when the value is of another kind.
 class FieldValue {
 public:
+    FieldValue(const nlohmann::ordered_json& json, const FieldSource& source, std::string_view key)
+        : m_Json(&json), m_Source(source), m_Key(key) {}
+
     bool AsBool() const;
     int AsInt() const;
     float AsFloat() const;
@@ -29,6 +44,12 @@ public:
     /// Reads a nested map; a key that `read` does not ask for is an error.
     void AsMap(const std::function<void(Fields&)>& read) const;
     [[noreturn]] void Fail(const std::string& reason) const;
+    const nlohmann::ordered_json& Json() const { return *m_Json; }
+
+private:
+    const nlohmann::ordered_json* m_Json;
+    FieldSource m_Source;
+    std::string_view m_Key;
 };
 
 // Further field types add their own overload.
@@ -68,6 +89,9 @@ void ReadField(const FieldValue& value, std::vector<T>& out) {
 /// The fields that a template gives one component. A key that the component does not ask for is an error.
 class Fields {
 public:
+    /// `map` is an object, or null for no fields.
+    Fields(const nlohmann::ordered_json& map, const FieldSource& source);
+
     template <class T>
     void Required(std::string_view key, T& out) {
         ReadField(Get(key), out);
@@ -87,9 +111,16 @@ public:
 
     std::optional<FieldValue> Find(std::string_view key);
     FieldValue Get(std::string_view key);
+    [[noreturn]] void Fail(const std::string& reason) const;
+    void RejectUnknownKeys() const;
+    const FieldSource& Source() const { return m_Source; }
 
 private:
     static int IndexOf(const FieldValue& value, std::initializer_list<std::string_view> names);
+
+    const nlohmann::ordered_json* m_Map;
+    FieldSource m_Source;
+    std::vector<bool> m_Asked;
 };
 
 } // namespace Kavren

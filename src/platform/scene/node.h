@@ -12,17 +12,23 @@
 namespace Kavren {
 
 class RectTransform;
+class TemplateCopy;
+struct Blueprint;
 
 /// One object of the scene: a name, a place and components. A node belongs to its parent.
 class Node final : public Object {
 public:
+    ~Node() override;
+
     /// A new, active, empty node, last under `parent`, or under the current scene without one.
     static Node& Create(std::string name, Node* parent = nullptr);
     /// Deactivates the node and takes it from its parent now. Its handles read empty from now on, and it is
     /// freed with all below it at the end of the frame, so a component may destroy its own node and go on.
     void Destroy();
     void DestroyChildren();
-    /// A copy of this node as its template describes it (not as it is now), named "Name(Clone)".
+    /// A copy of this node as its template describes it (not as it is now), named "Name(Clone)". The copy
+    /// of a hidden prototype is hidden too. Fields that name a node outside the copy get the one that this
+    /// node's own fields got.
     Node& Clone(Node* parent) const;
 
     const std::string& Name() const { return m_Name; }
@@ -81,6 +87,10 @@ public:
     Vec3 DrawPosition() const;
     /// The world transform for drawing, with `DrawPosition` as its translation.
     Mat4 DrawMatrix() const;
+    /// Draws it where it is until the next step. A far jump and an activation do this by themselves.
+    void StopSmoothing();
+    /// Differs from its last value whenever the world transform may have changed.
+    std::uint32_t PlacementVersion() const { return World().Version; }
 
     /// Null unless this is a UI node.
     RectTransform* GetRect() const { return m_Rect; }
@@ -128,6 +138,38 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
 private:
+    friend class Component;
+    friend class RectTransform;
+    friend class Scheduler;
+    friend class TemplateCopy;
+
+    struct Placement {
+        Vec3 Position{0};
+        Quat Rotation{1, 0, 0, 0};
+        Vec3 Scale{1};
+        std::uint32_t Version = 0;
+    };
+
+    explicit Node(std::string name);
+
+    Node& Adopt(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> Detach();
+    void RemoveComponent(Component& component);
+    void CollectTree(std::vector<Node*>& nodes);
+    void MarkDestroyed();
+    void RetireTree();
+    void RefreshActive();
+    void SpreadActive(std::vector<Component*>& affected);
+
+    const Placement& World() const {
+        if (m_WorldStale)
+            ComputeWorld();
+        return m_World;
+    }
+    void ComputeWorld() const;
+    void InvalidateWorld();
+    void MoveTo(Vec3 position);
+
     [[noreturn]] void ThrowMissingComponent(std::string_view type) const;
 
     std::string m_Name;
@@ -135,9 +177,21 @@ private:
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
+    bool m_Destroyed = false;
+    /// For a UI node, measured from its anchors.
     Vec3 m_Position{0};
     Quat m_Rotation{1, 0, 0, 0};
     Vec3 m_Scale{1};
+    /// Everything below a stale node is stale too.
+    mutable bool m_WorldStale = true;
+    mutable Placement m_World;
+    /// How far it moved, in its parent's space, in physics step number `m_MovedInStep`.
+    Vec3 m_StepMove{0};
+    std::int64_t m_MovedInStep = -1;
+    std::int64_t m_UnsmoothedStep = -1;
+    const Blueprint* m_Blueprint = nullptr;
+    std::shared_ptr<TemplateCopy> m_Copy;
+    /// A destroyed node keeps this, so that it can still tell where it was.
     Node* m_Parent = nullptr;
     RectTransform* m_Rect = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;

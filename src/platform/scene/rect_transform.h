@@ -24,6 +24,14 @@ public:
     Rect LocalRect() const;
     /// Makes it cover its parent exactly.
     void Stretch();
+    /// The point of the parent's space that the anchored position is measured from.
+    Vec2 AnchorPoint() const;
+
+    /// Reads a template's `rect`.
+    void Bind(Fields& fields) override;
+
+private:
+    Rect ParentRect() const;
 };
 
 } // namespace Kavren

@@ -23,8 +23,8 @@ Node& Require(std::string_view name);
 Registry<Component>& Components();
 int NodeCount();
 
-/// The phases of a frame, for the frame loop. Components are called in creation order. `Update` first starts
-/// the new ones; `LateUpdate` ends by freeing what was destroyed in the frame.
+/// The phases of a frame, for the frame loop. Components are called in creation order. Each phase first
+/// starts the new ones; `LateUpdate` ends by freeing what was destroyed in the frame.
 void FixedUpdate();
 void Update();
 void LateUpdate();
