@@ -1,9 +1,11 @@
 #include "platform/components.h"
 
-#include "platform/scene/scene.h"
+#include "platform/scene/visuals.h"
 
 namespace Kavren {
 
-void RegisterPlatformComponents() {}
+void RegisterPlatformComponents() {
+    RegisterVisualComponents();
+}
 
 } // namespace Kavren
