@@ -1,0 +1,51 @@
+# A thin front to the CMake presets. Each command first installs the packages that it needs and lacks.
+
+JOBS ?= $(shell nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
+
+INSTALL := tools/install_packages.sh
+CONFIGURE := cmake --log-level=WARNING --preset
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+# Ninja does the parallel work; two commands at once would fight over a build tree and the package lock.
+.NOTPARALLEL:
+.PHONY: build run test check check-format check-sanitizers check-web format clean
+
+build:
+	@$(INSTALL) build
+	$(CONFIGURE) release
+	cmake --build --preset game
+
+run: build
+	build/release/kavren $(ARGS)
+
+test:
+	@$(INSTALL) build test
+	$(CONFIGURE) release
+	cmake --build --preset release
+	ctest --preset release
+
+check: check-format check-sanitizers check-web
+
+check-format:
+	@$(INSTALL) format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+check-sanitizers:
+	@$(INSTALL) build test
+	$(CONFIGURE) asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+check-web:
+	@$(INSTALL) build web
+	$(CONFIGURE) web
+	cmake --build --preset web
+
+format:
+	@$(INSTALL) format
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build
