@@ -1,9 +1,23 @@
 option(KAVREN_WERROR "Treat warnings as errors" OFF)
+option(KAVREN_SANITIZE "Check addresses, undefined behaviour and container bounds at run time" OFF)
 
 # The rules count on exact single-precision results, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(KAVREN_WERROR)
     add_compile_options(-Werror)
+endif()
+
+if(KAVREN_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # With sanitizers on, GCC sees uninitialised values inside the standard library where there are none.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+endif()
+
+if(EMSCRIPTEN)
+    add_compile_options(-fexceptions)
+    add_link_options(-fexceptions)
 endif()
 
 find_program(CCACHE ccache)

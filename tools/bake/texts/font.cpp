@@ -29,7 +29,7 @@ struct FaceFile {
 
 /// A character comes from the first of these that has it.
 constexpr FaceFile kFaceFiles[] = {
-    {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 1.1f},
+    {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 1.4f},
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0},
     {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", 1.1f},
 };
@@ -129,7 +129,7 @@ void BakeFont(Context& context) {
     const std::map<char32_t, Location> characters = CharactersInUse(context);
     Hash key = Hash().Add(kRecipe);
     for (const FaceFile& file : kFaceFiles)
-        key.Add(ReadFile(file.path));
+        key.Add(ReadFile(file.path)).Add(std::to_string(file.thickening));
     for (const auto& [character, usedAt] : characters)
         key.Add(std::to_string(character));
 
