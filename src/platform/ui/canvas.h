@@ -10,7 +10,7 @@ namespace Kavren {
 class RootCanvas final : public Component, private ILayout {
 public:
     /// The enabled ones, oldest first.
-    static const std::vector<RootCanvas*>& All();
+    static const std::vector<Handle<RootCanvas>>& All();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -35,7 +35,9 @@ private:
     static Font Load();
 
     float m_Spread = 0;
-    std::unordered_map<char32_t, Glyph> m_Glyphs;
+    Glyph m_StandIn;
+    /// Missing characters are added as they are met, so that each is logged once.
+    mutable std::unordered_map<char32_t, Glyph> m_Glyphs;
 };
 
 /// Takes the first UTF-8 character off a text that is not empty. A broken byte reads as a question mark.

@@ -13,6 +13,8 @@ class RectTransform;
 /// Where content lies in a larger rectangle, as fractions from its lower left corner.
 struct Alignment {
     Vec2 At{0.5f};
+
+    Vec2 FromTopLeft() const { return {At.x, 1 - At.y}; }
 };
 void ReadField(const FieldValue& value, Alignment& out);
 
@@ -33,12 +35,18 @@ class ILayout {
 public:
     virtual ~ILayout() = default;
 
+    /// Asks all that are enabled until none has more to do.
+    static void RefreshAll();
+
     /// Does nothing, and answers false, while what it depends on is as it was the last time.
     virtual bool Refresh() = 0;
 
 protected:
     /// Has it asked until `self` is disabled; for `OnEnable`.
     void Enlist(Component& self);
+
+private:
+    bool m_Enlisted = false;
 };
 
 /// Places the active children of its node, all but those with `IgnoreLayout`.
@@ -112,6 +120,8 @@ private:
     Vec2 m_Cell{100};
     /// 0 for as many as there is room for.
     int m_Columns = 0;
+    /// A row that is not full lies in the middle.
+    bool m_CenterRows = false;
 };
 
 /// Keeps its node out of its parent's layout.

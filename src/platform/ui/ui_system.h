@@ -23,6 +23,9 @@ struct UiElement {
 /// Input, layout and drawing of everything under the root canvas. Points are screen pixels from the lower
 /// left corner. None of it needs a display.
 namespace Ui {
+/// Lets templates name the components of the UI.
+void RegisterComponents();
+
 /// Touches are queued, and reach the controls at the start of the next frame.
 void Press(Vec2 point);
 void Move(Vec2 point);

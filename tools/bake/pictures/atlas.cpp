@@ -74,12 +74,14 @@ Outputs MakeAtlas(const Context& context, const std::vector<Source>& sources) {
     context.ParallelFor(pngs.size(), [&](std::size_t i) {
         const Bitmap& page = packing.pages[i];
         const std::string_view pixels(reinterpret_cast<const char*>(page.bytes.data()), page.bytes.size());
-        pngs[i] = context.Cached(Hash().Add(fmt::format("page {}", page.width)).Add(pixels), [&] { return page.ToPng(); });
+        pngs[i] = context.Cached(Hash().Add(fmt::format("page {}", page.width)).Add(pixels),
+                                 [&] { return page.ToPng(); });
     });
     Outputs outputs;
     for (std::size_t i = 0; i < pngs.size(); ++i) {
         const std::string name = fmt::format("{}.png", i);
         index["pages"].push_back(name);
+        index["pageSizes"].push_back({packing.pages[i].width, packing.pages[i].height});
         outputs["Atlases/" + name] = std::move(pngs[i]);
     }
     outputs["Atlases/atlas.json"] = index.dump();
@@ -90,7 +92,8 @@ Outputs MakeAtlas(const Context& context, const std::vector<Source>& sources) {
 
 void BakeAtlas(Context& context) {
     const std::vector<Source> sources = context.Sources("pictures", ".svg");
-    context.Add({"content/pictures", HashOf(sources), [&context, sources] { return MakeAtlas(context, sources); }});
+    context.Add(
+        {"content/pictures", HashOf(sources), [&context, sources] { return MakeAtlas(context, sources); }});
 }
 
 } // namespace Kavren::Bake

@@ -16,7 +16,7 @@ namespace Kavren::Bake {
 
 namespace {
 
-constexpr const char* kRecipe = "font 1";
+constexpr const char* kRecipe = "font 2";
 constexpr int kSize = 64;
 constexpr int kSpread = 11;
 constexpr int kEdge = 128;
@@ -75,8 +75,9 @@ public:
         const int padding = kSpread + static_cast<int>(std::ceil(m_Thickening));
         Bitmap& field = glyph.field;
         int down = 0;
-        if (unsigned char* values = stbtt_GetGlyphSDF(&m_Info, m_Scale, index, padding, onOutline, kValuePerPixel,
-                                                      &field.width, &field.height, &glyph.left, &down)) {
+        if (unsigned char* values =
+                stbtt_GetGlyphSDF(&m_Info, m_Scale, index, padding, onOutline, kValuePerPixel, &field.width,
+                                  &field.height, &glyph.left, &down)) {
             field.bytes.assign(values, values + field.width * field.height);
             stbtt_FreeSDF(values, nullptr);
         }
@@ -96,7 +97,8 @@ Glyph DrawWithFallback(const std::deque<Face>& faces, char32_t character, const 
         if (std::optional<Glyph> glyph = face.Draw(character))
             return *glyph;
     }
-    throw ContentError(usedAt, fmt::format("no font has a glyph for U+{:04X}", static_cast<unsigned>(character)));
+    throw ContentError(usedAt,
+                       fmt::format("no font has a glyph for U+{:04X}", static_cast<unsigned>(character)));
 }
 
 /// The metrics on one line, then the picture: one entry in the cache.
@@ -111,6 +113,7 @@ std::string DrawFont(const std::map<char32_t, Location>& characters) {
         throw std::runtime_error(fmt::format("{} glyphs do not fit on one page", glyphs.size()));
 
     nlohmann::json font = faces.front().Metrics();
+    font["pageSize"] = {packing.pages.front().width, packing.pages.front().height};
     std::size_t index = 0;
     for (const auto& [character, usedAt] : characters) {
         const Glyph& glyph = glyphs[index];
@@ -136,7 +139,8 @@ void BakeFont(Context& context) {
     context.Add({"the font", key, [&context, key, characters] {
                      const std::string both = context.Cached(key, [&] { return DrawFont(characters); });
                      const std::size_t cut = both.find('\n');
-                     return Outputs{{"Fonts/font.json", both.substr(0, cut)}, {"Fonts/font.png", both.substr(cut + 1)}};
+                     return Outputs{{"Fonts/font.json", both.substr(0, cut)},
+                                    {"Fonts/font.png", both.substr(cut + 1)}};
                  }});
 }
 
