@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Kavren {
 
@@ -27,6 +28,9 @@ enum class Ease {
     OutBounce
 };
 
+/// The eased fraction for `t` from 0 to 1; the back and elastic curves overshoot on the way.
+float Eased(Ease ease, float t);
+
 /// A change over time that is already running; this is only a remote control for it and may be dropped. A
 /// tween ends silently with its owner, runs on real time unless told otherwise, and eases out-quad. It reads
 /// its starting value when it begins to move, after any delay.
@@ -48,6 +52,7 @@ public:
     static Tween Scale(Node& node, Vec3 scale, float seconds);
     /// A level move at even speed with `jumps` arcs of the given height on top of it.
     static Tween Jump(Node& node, Vec3 position, float height, int jumps, float seconds);
+    /// Nods it up and down by as much as `degrees`, and leaves it turned as it was.
     static Tween ShakeRotation(Node& node, float seconds, float degrees);
 
     Tween& SetEase(Ease ease);
@@ -66,6 +71,9 @@ public:
 
 private:
     struct State;
+
+    static std::vector<std::shared_ptr<State>>& States();
+
     std::weak_ptr<State> m_State;
 };
 
