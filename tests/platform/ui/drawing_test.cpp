@@ -69,13 +69,13 @@ TEST_F(UiDrawing, AButtonSinksUnderTheFingerAndRisesWhenItSlidesOff) {
 
 TEST_F(UiDrawing, ColourRunsColourTheirLettersAndOtherTagsAreText) {
     Show(R"({"name": "Line", "rect": {"size": [900, 100]}, "components": {"Text": {"outline": false}}})");
-    Named("Line").Get<Text>()->SetText("a<color=#FF0000FF> ↑</color>b<color=x>");
+    Named("Line").Get<Text>()->SetText("a<color=#FF0000FF> c</color>b<color=x>");
     const UiDrawList list = Drawn();
     ASSERT_EQ(list.size(), 12u);
     EXPECT_EQ(list[0].Corners[0].Color, kWhite);
     EXPECT_EQ(list[1].Corners[0].Color, kRed);
     EXPECT_EQ(list[2].Corners[0].Color, kWhite);
-    EXPECT_EQ(Ui::Elements().at(0).Content, "a ↑b<color=x>");
+    EXPECT_EQ(Ui::Elements().at(0).Content, "a cb<color=x>");
 }
 
 TEST_F(UiDrawing, AMissingGlyphIsLoggedOnceEvenIfNeverDrawn) {
