@@ -1,0 +1,20 @@
+#pragma once
+
+#include "verify/content.h"
+
+namespace Kavren::Bake {
+
+/// Every table is there, and the rows that name a template, a scene or a sound name one that is baked.
+void CheckAssetTables(Content& content);
+/// Monsters, weapons and the hero's skills.
+void CheckBattleTables(Content& content);
+/// Chapters, quizzes and the tutorial.
+void CheckLevelTables(Content& content);
+/// Equipment, the store, training, missions and rivals.
+void CheckMenuTables(Content& content);
+/// The keys that templates show, and the texts that code fills in.
+void CheckTexts(Content& content);
+/// Builds every template with the game's own loader. The components must have been registered.
+void CheckTemplates(Content& content);
+
+} // namespace Kavren::Bake
