@@ -38,7 +38,7 @@ protected:
         Write(fmt::format("tables/{}.tsv", Row::kTable), text);
     }
 
-    std::set<std::string> Faults(void (*check)(Content&)) {
+    std::vector<std::string> Faults(void (*check)(Content&)) {
         Content content(m_Options);
         check(content);
         return content.Faults();
@@ -84,7 +84,7 @@ TEST_F(Verify, ChaptersAndQuizzesLeadOnlyToWhatExists) {
         {{[](DRQuestion& row) { row.BtnA = 5; }, "BtnA: the table Question has no row 5"},
          {[](DRQuestion& row) { row.BtnC = "0"; }, "the dialog has no button"},
          {[](DRQuestion& row) { row.BtnCText = "Quiz.Bye"; }, "no key 'Quiz.Bye'"},
-         {[](DRQuestion& row) { row.FormId = 1, row.BtnC = "item 5"; }, "'item 5' is none of"}});
+         {[](DRQuestion& row) { row.FormId = 1, row.BtnC = "gift"; }, "'gift' is none of"}});
     ExpectFaults<DRLevelData>(
         CheckLevelTables,
         {.Id = 1, .Title = "Common.Known", .MaxLevel = 30, .HpExtras = "1 1 1 1 1 1 1.5", .DamageExtras = "1 1 1 1 1 1 1",

@@ -47,6 +47,11 @@ std::vector<std::string> Content::Templates() const {
     return paths;
 }
 
+void Content::Report(std::string fault) {
+    if (std::ranges::find(m_Faults, fault) == m_Faults.end())
+        m_Faults.push_back(std::move(fault));
+}
+
 void Content::Need(const Cell& cell, bool holds, const std::string& otherwise) {
     if (!holds)
         Report(fmt::format("{}: {}: {}", cell.at.ToString(), cell.name, otherwise));

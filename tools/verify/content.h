@@ -6,7 +6,8 @@
 #include "shell/tables/rows.h"
 
 #include <any>
-#include <set>
+
+#include <fmt/core.h>
 
 namespace Kavren::Bake {
 
@@ -54,7 +55,7 @@ public:
     const Row* NeedRow(const Cell& cell, int id) {
         const auto found = Table<Row>().find(id);
         const bool exists = found != Table<Row>().end();
-        Need(cell, exists, std::string("the table ") + Row::kTable + " has no row " + std::to_string(id));
+        Need(cell, exists, fmt::format("the table {} has no row {}", Row::kTable, id));
         return exists ? &found->second : nullptr;
     }
 
@@ -69,7 +70,7 @@ public:
     void NeedIdsFromOne() {
         int expected = 1;
         for (const auto& [id, row] : Table<Row>()) {
-            Need({row.at, "Id"}, id == expected, "ids must run from 1 without gaps; expected " + std::to_string(expected));
+            Need({row.at, "Id"}, id == expected, fmt::format("ids must run from 1 without gaps; expected {}", expected));
             expected = id + 1;
         }
     }
@@ -79,8 +80,9 @@ public:
     template <class Number>
     std::vector<Number> NeedList(const Cell& cell, const std::string& text, int least, char separator = ' ');
 
-    void Report(std::string fault) { m_Faults.insert(std::move(fault)); }
-    const std::set<std::string>& Faults() const { return m_Faults; }
+    /// A fault in a part comes up in every template that includes it, and is noted once.
+    void Report(std::string fault);
+    const std::vector<std::string>& Faults() const { return m_Faults; }
 
 private:
     Context m_Context;
@@ -88,7 +90,7 @@ private:
     std::map<std::string, std::any> m_Tables;
     Source m_Dictionary;
     Localization m_Texts;
-    std::set<std::string> m_Faults;
+    std::vector<std::string> m_Faults;
 };
 
 } // namespace Kavren::Bake

@@ -31,7 +31,7 @@ Bitmap Rasterise(const Context& context, const Source& source) {
     Bitmap bitmap = Bitmap::FromPng(png);
     if (constexpr int kMost = kPageSide - 2 * kBorder; bitmap.width > kMost || bitmap.height > kMost)
         throw ContentError(source.At(), fmt::format("a picture can be at most {} pixels each way", kMost));
-    bitmap.BleedColours();
+    bitmap.BleedColours(2 * kBorder);
     return bitmap;
 }
 
@@ -74,7 +74,7 @@ Outputs MakeAtlas(const Context& context, const std::vector<Source>& sources) {
     context.ParallelFor(pngs.size(), [&](std::size_t i) {
         const Bitmap& page = packing.pages[i];
         const std::string_view pixels(reinterpret_cast<const char*>(page.bytes.data()), page.bytes.size());
-        pngs[i] = context.Cached(Hash().Add(fmt::format("page {}", page.width)).Add(pixels),
+        pngs[i] = context.Cached(Hash().Add(fmt::format("page 1, {} wide", page.width)).Add(pixels),
                                  [&] { return page.ToPng(); });
     });
     Outputs outputs;

@@ -1,11 +1,9 @@
 #include "bake/pictures/bitmap.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <png.h>
 
 namespace Kavren::Bake {
 
@@ -14,24 +12,27 @@ Bitmap Bitmap::Blank(int width, int height, int channels) {
 }
 
 Bitmap Bitmap::FromPng(const std::string& png) {
-    Bitmap bitmap{.channels = 4};
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                              &bitmap.width, &bitmap.height, nullptr, bitmap.channels),
-        stbi_image_free);
-    if (!pixels)
-        throw std::runtime_error("not a PNG picture");
-    bitmap.bytes.assign(pixels.get(), pixels.get() + bitmap.width * bitmap.height * bitmap.channels);
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        throw std::runtime_error(image.message);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = Blank(static_cast<int>(image.width), static_cast<int>(image.height), 4);
+    if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
     return bitmap;
 }
 
+// libpng rather than stb, whose files are half as large again: the atlas is most of the web download.
 std::string Bitmap::ToPng() const {
-    std::string png;
-    const auto append = [](void* to, void* data, int size) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
-    };
-    if (!stbi_write_png_to_func(append, &png, width, height, channels, bytes.data(), 0))
-        throw std::runtime_error("cannot encode a PNG picture");
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = channels == 1 ? PNG_FORMAT_GRAY : PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, false, bytes.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
+    png.resize(size);
     return png;
 }
 
@@ -45,23 +46,23 @@ void Bitmap::Paste(const Bitmap& source, int x, int y, int border) {
     }
 }
 
-void Bitmap::BleedColours() {
-    std::vector<bool> coloured(width * height);
+void Bitmap::BleedColours(int reach) {
+    std::vector<int> distance(width * height, -1);
     std::vector<int> queue;
     for (int pixel = 0; pixel < width * height; ++pixel) {
         if (bytes[pixel * 4 + 3] > 0) {
-            coloured[pixel] = true;
+            distance[pixel] = 0;
             queue.push_back(pixel);
         }
     }
-    for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (std::size_t next = 0; next < queue.size() && distance[queue[next]] < reach; ++next) {
         const int x = queue[next] % width;
         const int y = queue[next] / width;
         for (const auto& [toX, toY] : {std::pair(x - 1, y), {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-            if (toX < 0 || toY < 0 || toX >= width || toY >= height || coloured[toY * width + toX])
+            if (toX < 0 || toY < 0 || toX >= width || toY >= height || distance[toY * width + toX] >= 0)
                 continue;
             std::copy_n(At(x, y), 3, At(toX, toY));
-            coloured[toY * width + toX] = true;
+            distance[toY * width + toX] = distance[queue[next]] + 1;
             queue.push_back(toY * width + toX);
         }
     }
