@@ -22,7 +22,7 @@ Bitmap Bitmap::FromPng(const std::string& png) {
     return bitmap;
 }
 
-// libpng rather than stb, whose files are half as large again: the atlas is most of the web download.
+// libpng rather than stb, which compresses less: the atlas is the largest part of the web download.
 std::string Bitmap::ToPng() const {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(width),
