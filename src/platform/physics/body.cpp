@@ -29,7 +29,7 @@ void Body::OnDisable() {
     PhysicsWorld::Instance().Remove(*this);
 }
 
-void Body::LateUpdate() {
+void Body::SlideIfMoved() {
     if (m_Settled != GetNode().Position())
         Slide();
 }

@@ -19,12 +19,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     /// Slides it once more, so that a move made between steps is never drawn inside a wall.
-    void LateUpdate() override;
+    void LateUpdate() override { SlideIfMoved(); }
 
     /// Puts the node at `position` without regard to what lies between.
     void Teleport(Vec3 position);
     /// Makes good the move since the last call, and pushes the node out of what it overlaps.
     void Slide();
+    void SlideIfMoved();
     /// Null while the node has no collider.
     Collider* GetCollider();
 

@@ -40,6 +40,9 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius) {
 }
 
 void Step() {
+    // Moves made before the step are settled outside it, or the push would be drawn as the step's own move.
+    for (Body* body : PhysicsWorld::Instance().Bodies())
+        body->SlideIfMoved();
     Scene::FixedUpdate();
     // Still part of the step, so that what is drawn smoothed is the move after sliding.
     Time::SetInFixedStep(true);
