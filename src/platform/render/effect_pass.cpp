@@ -51,7 +51,8 @@ Sides UnitSides(const View& view, Facing facing, const Particle& particle, Vec3 
     switch (facing) {
     case Facing::Camera:
         return {view.Right, view.Up};
-    case Facing::Floor: {
+    case Facing::Floor:
+    case Facing::Level: {
         const Vec3 level = Normalized(Flat(forward));
         return level == kZero ? Sides{kRight, kForward} : Sides{cross(kUp, level), level};
     }

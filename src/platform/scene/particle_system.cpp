@@ -6,6 +6,8 @@
 namespace Kavren {
 namespace {
 
+using Facing = ParticleLook::Facing;
+
 /// Where falling particles come to rest.
 constexpr float kRestingHeight = 0.05f;
 
@@ -37,7 +39,7 @@ private:
 
 void ParticleSystem::Bind(Fields& fields) {
     fields.Required("sprite", Look.Picture);
-    fields.Choice("facing", Look.Faces, {"camera", "floor", "velocity", "upright", "forward"});
+    fields.Choice("facing", Look.Faces, {"camera", "floor", "level", "velocity", "upright", "forward"});
     fields.Optional("additive", Look.Additive);
     fields.Optional("pivot", Look.Pivot);
     fields.Optional("stretch", Look.Stretch);
@@ -190,12 +192,14 @@ std::optional<Particle> ParticleSystem::Evaluate(int number, double time, const 
     Particle particle;
     particle.Position = Vec3(emitter * Vec4(position, 1)) - kUp * (m_Gravity * scale * age * age * 0.5f);
     particle.Velocity = Vec3(emitter * Vec4(velocity, 0)) - kUp * (m_Gravity * scale * age);
-    if (m_Gravity > 0)
+    if (Look.Faces == Facing::Floor)
+        particle.Position.y = 0;
+    else if (m_Gravity > 0)
         particle.Position.y = std::max(particle.Position.y, kRestingHeight);
 
     // Only a picture that lies along the node's forward has a length that the node's scale can tell apart.
     const bool alongForward =
-        Look.Faces == ParticleLook::Facing::Floor || Look.Faces == ParticleLook::Facing::Forward;
+        Look.Faces == Facing::Floor || Look.Faces == Facing::Level || Look.Faces == Facing::Forward;
     const Vec2 proportions{scale, m_Aspect * (alongForward ? length(Vec3(emitter[2])) : scale)};
     particle.Size = proportions * (StartSize * dice.In({m_SmallestFraction, 1}) * m_Grow.At(t));
     particle.Angle = dice.In(m_Angle);

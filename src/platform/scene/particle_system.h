@@ -19,7 +19,7 @@ struct Particle {
 
 /// How the particles of one system are turned into pictures.
 struct ParticleLook {
-    enum class Facing { Camera, Floor, Velocity, Upright, Forward };
+    enum class Facing { Camera, Floor, Level, Velocity, Upright, Forward };
 
     const Sprite* Picture = nullptr;
     Facing Faces = Facing::Camera;
