@@ -43,3 +43,11 @@ function(kavren_sources variable)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
+
+# A program whose one source file only reads the command line. The parser takes long to optimise.
+function(kavren_program name source)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_compile_definitions(${name} PRIVATE KAVREN_VERSION="${PROJECT_VERSION}")
+    target_compile_options(${name} PRIVATE -O0)
+endfunction()

@@ -42,6 +42,7 @@ private:
     bool m_Shown = false;
     std::string_view m_ClassName;
     std::deque<EntityLogic*>* m_Pool = nullptr;
+    Node* m_Group = nullptr;
     std::int64_t m_HiddenFrame = 0;
 };
 
@@ -68,9 +69,10 @@ public:
     explicit EntitySystem(EventBus& events) : m_Events(events) {}
 
     /// Shows it at once, under the node of its group. Throws `AssetError`.
-    EntityLogic& Show(int id, const EntityClass& logic, const std::string& assetPath, std::string_view group,
-                      std::shared_ptr<ShowData> data);
-    /// Hides it at once; it is not reused before the next frame. Hiding twice is harmless.
+    EntityLogic& Show(int id, const EntityClass& logicClass, const std::string& assetPath,
+                      std::string_view group, std::shared_ptr<ShowData> data);
+    /// Hides it at once; it is not reused before the next frame. Hiding twice is harmless. Entities
+    /// whose nodes were put under its own are hidden with it.
     void Hide(EntityLogic& logic);
     void HideAll();
     EntityLogic* Find(int id) const;
@@ -83,13 +85,14 @@ public:
 
 private:
     Node& GroupNode(std::string_view group);
-    void Recycle(EntityLogic& logic);
+    static EntityLogic& Create(const EntityClass& logicClass, const std::string& assetPath, Node& group);
 
     EventBus& m_Events;
     Handle<Node> m_Root;
-    /// A hidden entity leaves a null here until the next update, so that hiding never disturbs a walk.
-    std::vector<EntityLogic*> m_Shown;
-    std::unordered_map<int, EntityLogic*> m_ById;
+    /// A hidden entity leaves an empty handle here until the next update, so that hiding never disturbs a
+    /// walk.
+    std::vector<Handle<EntityLogic>> m_Shown;
+    std::unordered_map<int, Handle<EntityLogic>> m_ById;
     /// Oldest first, by class name and asset path.
     std::unordered_map<std::string, std::deque<EntityLogic*>> m_Pools;
 };

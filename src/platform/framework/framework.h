@@ -26,7 +26,6 @@ public:
     Framework(AudioDevice& audio, std::unique_ptr<SaveStore> store);
     Framework(const Framework&) = delete;
     Framework& operator=(const Framework&) = delete;
-    ~Framework();
 
     static Framework& Get() { return *s_Instance; }
 

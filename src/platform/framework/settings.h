@@ -48,6 +48,8 @@ public:
 
 private:
     bool Load(const std::string& text);
+    bool Write();
+    void SetAside(const std::string& text);
     void Set(std::string_view key, Value value);
     template <class T, class Convert>
     T Get(std::string_view key, T fallback, std::string_view kind, Convert convert);
@@ -56,9 +58,8 @@ private:
     Values m_Values;
     /// The last good text that the store is known to hold.
     std::string m_Stored;
-    /// A damaged text of which no copy is safe yet. Until one is, nothing is written.
-    std::optional<std::string> m_Damaged;
-    bool m_KeptCopy = false;
+    /// Damaged texts that could not be set aside yet. Until they are, the save is not written over.
+    std::vector<std::string> m_Unsafe;
     bool m_Changed = false;
     bool m_Failing = false;
     int m_FramesToRetry = 0;
