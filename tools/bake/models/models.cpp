@@ -50,8 +50,7 @@ SharedClips ReadSharedClips(const std::vector<Source>& sources) {
     return clips;
 }
 
-} // namespace
-
+/// The models that the source `name` makes: itself, or one for each combination of its variants.
 std::map<std::string, Model> BuildModels(const std::string& name, const ModelSources& sources,
                                          const SharedClips& sharedClips) {
     const Yaml& source = sources.at(name);
@@ -63,16 +62,7 @@ std::map<std::string, Model> BuildModels(const std::string& name, const ModelSou
     return models;
 }
 
-std::vector<std::string> ModelNames(const Context& context) {
-    std::vector<std::string> names;
-    for (const Source& source : context.Sources("models", ".yaml")) {
-        if (IsPiece(source.name))
-            continue;
-        for (const auto& variant : VariantsOf(source.name, source.ParseYaml()))
-            names.push_back(variant.first);
-    }
-    return names;
-}
+} // namespace
 
 void BakeModels(Context& context) {
     const std::vector<Source> models = context.Sources("models", ".yaml");
@@ -91,7 +81,8 @@ void BakeModels(Context& context) {
             continue;
         context.Add({source.file, inputs, [library, name = source.name] {
                          Outputs outputs;
-                         for (const auto& [variant, model] : BuildModels(name, library->models, library->clips))
+                         for (const auto& [variant, model] :
+                              BuildModels(name, library->models, library->clips))
                              outputs["Models/" + variant + ".model"] = model.Serialize();
                          return outputs;
                      }});
