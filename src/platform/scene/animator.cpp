@@ -49,10 +49,8 @@ Pose Animator::PoseOf(const Model& model) const {
     return BlendPoses(sample(*m_Previous), sample(m_Current), m_Current.Seconds / kFadeSeconds);
 }
 
-void Animator::OnStop() {
+void Animator::OnDeactivate() {
     // Rewinding here and not on activation lets a state be set on a node that is about to be activated.
-    if (GetNode().ActiveInHierarchy())
-        return;
     m_Current = {};
     m_Previous.reset();
 }

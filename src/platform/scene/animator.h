@@ -12,6 +12,7 @@ namespace Kavren {
 class Animator final : public Visual<Animator> {
 public:
     void Bind(Fields& fields) override;
+    void OnDeactivate() override;
 
     void SetStateIndex(int state);
     int StateIndex() const { return m_Current.State; }
@@ -29,8 +30,6 @@ private:
         int State = 0;
         float Seconds = 0;
     };
-
-    void OnStop() override;
 
     Playback m_Current;
     /// What the current clip fades in over.

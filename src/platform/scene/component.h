@@ -16,8 +16,8 @@ enum class Phase { Start, FixedUpdate, Update, LateUpdate };
 constexpr std::size_t kPhaseCount = 4;
 
 /// A piece of behaviour or appearance on a node. It wakes when its node is first active in the hierarchy, is
-/// enabled and disabled with it, and starts before its first update. Of nodes that become active together, all
-/// components wake before any is enabled.
+/// enabled and disabled with it, and starts before its first update. Of nodes that become active together,
+/// all components wake before any is enabled.
 class Component : public Object {
 public:
     Node& GetNode() const { return *m_Node; }
@@ -42,6 +42,8 @@ public:
     virtual void Update();
     virtual void LateUpdate();
     virtual void OnDisable() {}
+    /// Its node ceased to be active in the hierarchy. Unlike `OnDisable`, also for a disabled component.
+    virtual void OnDeactivate() {}
     /// Only for a component that has woken.
     virtual void OnDestroy() {}
     /// A collider of this node began or ceased to overlap `other`; one of the two is a trigger.

@@ -15,8 +15,8 @@ std::uint64_t s_ComponentsCreated = 0;
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& item) {
-    const auto found =
-        std::find_if(owners.begin(), owners.end(), [&item](const auto& owner) { return owner.get() == &item; });
+    const auto found = std::find_if(owners.begin(), owners.end(),
+                                    [&item](const auto& owner) { return owner.get() == &item; });
     std::unique_ptr<T> taken = std::move(*found);
     owners.erase(found);
     return taken;
@@ -83,8 +83,11 @@ void Node::RefreshActive() {
     SpreadActive(affected);
     for (Component* component : affected)
         component->Wake();
-    for (Component* component : affected)
+    for (Component* component : affected) {
         component->Refresh();
+        if (!component->GetNode().ActiveInHierarchy())
+            component->OnDeactivate();
+    }
 }
 
 void Node::SpreadActive(std::vector<Component*>& affected) {

@@ -18,15 +18,11 @@ public:
         List().push_back(static_cast<Kind*>(this));
         OnPlay();
     }
-    void OnDisable() final {
-        std::erase(List(), static_cast<Kind*>(this));
-        OnStop();
-    }
+    void OnDisable() final { std::erase(List(), static_cast<Kind*>(this)); }
 
 protected:
-    /// Called each time it becomes live, and each time it ceases to be.
+    /// Called each time it becomes live.
     virtual void OnPlay() {}
-    virtual void OnStop() {}
 
 private:
     static std::vector<Kind*>& List() {
