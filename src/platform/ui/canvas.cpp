@@ -71,4 +71,12 @@ Tween CanvasGroup::TweenAlpha(float alpha, float seconds) {
     return m_Fade;
 }
 
+void Mask::Bind(Fields& fields) {
+    fields.Optional("inset", m_Inset);
+}
+
+Rect Mask::Window(const Rect& area) const {
+    return {area.Min + Vec2(m_Inset[0], m_Inset[3]), area.Max - Vec2(m_Inset[2], m_Inset[1])};
+}
+
 } // namespace Kavren

@@ -62,6 +62,16 @@ private:
 };
 
 /// Nothing below its node is drawn or touched outside the node's rectangle.
-class Mask final : public Component {};
+class Mask final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    /// What stays open of `area`.
+    Rect Window(const Rect& area) const;
+
+private:
+    /// Left, top, right, bottom.
+    Vec4 m_Inset{0};
+};
 
 } // namespace Kavren

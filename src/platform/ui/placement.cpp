@@ -34,7 +34,7 @@ void Place(Node& node, Placement placement, PlaceFor purpose, std::vector<Placem
     placement.Target = &node;
     placement.Area = node.GetRect() ? node.GetRect()->LocalRect() : Rect{};
     placement.OwnControl = nullptr;
-    bool masks = false;
+    const Mask* mask = nullptr;
     for (const auto& component : node.Components()) {
         if (!component->IsLive() || component.get() == node.GetRect())
             continue;
@@ -49,16 +49,16 @@ void Place(Node& node, Placement placement, PlaceFor purpose, std::vector<Placem
             placement.Blocks = placement.Blocks && group->Blocks;
         } else if (const auto* control = dynamic_cast<const Control*>(component.get())) {
             placement.OwnControl = control;
-        } else if (dynamic_cast<const Mask*>(component.get())) {
-            masks = true;
+        } else if (!mask) {
+            mask = dynamic_cast<const Mask*>(component.get());
         }
     }
     if (placement.OwnControl && purpose == PlaceFor::Drawing)
         ApplyLook(*placement.OwnControl, placement);
     all.push_back(placement);
 
-    if (masks)
-        placement.Clip = placement.VisibleArea();
+    if (mask)
+        placement.Clip = Intersection(placement.Clip, placement.ToScreen(mask->Window(placement.Area)));
     for (int i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.Child(i);
         if (!child.ActiveSelf())
