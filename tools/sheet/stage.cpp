@@ -7,6 +7,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/visuals.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -107,6 +108,7 @@ void Play(Node& subjects, float seconds, float speed) {
         Time::BeginFrame();
         subjects.Translate(subjects.Forward() * speed * Time::kFrameSeconds);
         Scene::Update();
+        Tween::UpdateAll();
         UpdateVisuals();
         Scene::LateUpdate();
     }
