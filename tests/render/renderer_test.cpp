@@ -167,6 +167,24 @@ TEST_F(Drawing, CopiesOfAModelShareCallsButKeepTheirOwnPlaceAndColour) {
     EXPECT_EQ(Stats.Triangles, triangles) << "a block out of view is not drawn";
 }
 
+TEST_F(Drawing, EdgesAreSmoothUntilTheDeviceKeepsFallingBehind) {
+    ModelRenderer& block = AddBlock(Root, kZero);
+    block.Flash = kRed;
+    block.GetNode().SetRotation(Euler({0, 20, 0}));
+    const auto blendedPixelsAfter = [this](std::initializer_list<int> framesRun) {
+        for (int i = 0; i < 200; ++i) {
+            for (const int frames : framesRun)
+                Painter.KeepUp(frames);
+        }
+        Draw();
+        const Rect middle{{170, 380}, {370, 580}};
+        EXPECT_GT(Count(kRed, middle), 2000);
+        return 200 * 200 - Count(kRed, middle) - Count(kBackground, middle);
+    };
+    EXPECT_GT(blendedPixelsAfter({1, 1, 5}), 100);
+    EXPECT_EQ(blendedPixelsAfter({2}), 0);
+}
+
 TEST_F(Drawing, TheUiIsBatchedWithoutChangingWhatCoversWhatAndIsClipped) {
     std::string rows;
     for (int i = 0; i < 20; ++i) {

@@ -44,8 +44,6 @@ Texture MakeTexture(GLenum format, int width, int height, const void* pixels, in
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format == GL_R8 ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels);
     }
-    if (levels > 1)
-        glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -3,7 +3,7 @@
 namespace Kavren {
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples)
-    : m_Size(size), m_Texture(Gl::MakeTexture(GL_RGBA8, size.x, size.y, nullptr)) {
+    : m_Size(size), m_Samples(samples), m_Texture(Gl::MakeTexture(GL_RGBA8, size.x, size.y, nullptr)) {
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);

@@ -11,7 +11,7 @@ public:
     /// With more than 0 `samples` a pixel, edges are smoothed.
     RenderTarget(glm::ivec2 size, int samples);
 
-    glm::ivec2 Size() const { return m_Size; }
+    bool Is(glm::ivec2 size, int samples) const { return size == m_Size && samples == m_Samples; }
     GLuint Texture() const { return m_Texture; }
 
     /// Directs drawing here, and clears it.
@@ -26,6 +26,7 @@ private:
     };
 
     glm::ivec2 m_Size;
+    int m_Samples;
     Gl::Texture m_Texture;
     Gl::Renderbuffer m_Depth;
     Gl::Framebuffer m_Frame;

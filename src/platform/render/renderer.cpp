@@ -14,6 +14,8 @@ namespace {
 
 /// What every OpenGL ES 3 device can do.
 constexpr int kSamples = 4;
+/// So many more late pictures than punctual ones are not just a hitch.
+constexpr int kTooLate = 90;
 constexpr Rgba kBarTop{0.17f, 0.2f, 0.42f};
 constexpr Rgba kBarBottom{0.08f, 0.09f, 0.2f};
 
@@ -40,6 +42,7 @@ public:
     DrawStats Draw(Vec2 windowSize, const Rect& viewport);
 
     glm::ivec2 WindowSize{0};
+    int Samples = kSamples;
 
 private:
     /// Draws what a camera sees, once a frame however often it is shown.
@@ -93,9 +96,9 @@ GLuint Renderer::Passes::PictureOf(const Camera& camera, Vec2 size) {
     if (const auto drawn = m_Targets.find(&camera); drawn != m_Targets.end())
         return drawn->second.Texture();
     const glm::ivec2 pixels = glm::max(size, 1.f);
-    if (auto spare = m_SpareTargets.extract(&camera); spare && spare.mapped().Size() == pixels)
+    if (auto spare = m_SpareTargets.extract(&camera); spare && spare.mapped().Is(pixels, Samples))
         m_Targets.insert(std::move(spare));
-    const RenderTarget& target = m_Targets.try_emplace(&camera, pixels, kSamples).first->second;
+    const RenderTarget& target = m_Targets.try_emplace(&camera, pixels, Samples).first->second;
 
     const View view(camera, static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
     target.Begin(view.Background);
@@ -161,6 +164,12 @@ Renderer::~Renderer() = default;
 
 DrawStats Renderer::Draw(Vec2 windowSize, Rect viewport) {
     return m_Passes->Draw(windowSize, viewport);
+}
+
+void Renderer::KeepUp(int framesRun) {
+    m_Lateness = std::clamp(m_Lateness + (framesRun > 1 ? 1 : -1), 0, kTooLate);
+    if (m_Lateness == kTooLate)
+        m_Passes->Samples = 0;
 }
 
 void Renderer::Finish() {

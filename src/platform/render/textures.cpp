@@ -1,15 +1,25 @@
 #include "platform/render/textures.h"
 
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/core/math.h"
 #include "platform/render/bitmap.h"
 
 #include <fmt/core.h>
+
+#include <future>
 
 namespace Kavren {
 namespace {
 
 /// As many as the border between an atlas's pictures keeps apart.
 constexpr int kAtlasLevels = 3;
+
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kReadPolicy = std::launch::deferred;
+#else
+constexpr std::launch kReadPolicy = std::launch::async;
+#endif
 
 Gl::Texture MakeDisc() {
     constexpr int kSide = 64;
@@ -23,13 +33,53 @@ Gl::Texture MakeDisc() {
     return Gl::MakeTexture(GL_RGBA8, kSide, kSide, disc.Pixels.data());
 }
 
-Gl::Texture LoadPage(int page) {
-    Bitmap bitmap = Bitmap::Load(fmt::format("Assets/GameMain/Atlases/{}.png", page));
-    for (Bitmap::Pixel& pixel : bitmap.Pixels) {
+std::string PagePath(std::size_t page) {
+    return fmt::format("Assets/GameMain/Atlases/{}.png", page);
+}
+
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half(source.Width / 2, source.Height / 2);
+    for (int y = 0; y < half.Height; ++y) {
+        const Bitmap::Pixel* upper = &source.At(0, y * 2);
+        const Bitmap::Pixel* lower = &source.At(0, y * 2 + 1);
+        for (int x = 0; x < half.Width; ++x, upper += 2, lower += 2) {
+            Bitmap::Pixel mean;
+            for (int c = 0; c < 4; ++c)
+                mean[c] = static_cast<std::uint8_t>((upper[0][c] + upper[1][c] + lower[0][c] + lower[1][c] + 2) / 4);
+            half.At(x, y) = mean;
+        }
+    }
+    return half;
+}
+
+/// A page and its mip levels, premultiplied.
+std::vector<Bitmap> ReadPage(const std::string& path) {
+    std::vector<Bitmap> levels;
+    for (Bitmap::Pixel& pixel : levels.emplace_back(Bitmap::Load(path)).Pixels) {
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
-    return Gl::MakeTexture(GL_RGBA8, bitmap.Width, bitmap.Height, bitmap.Pixels.data(), kAtlasLevels);
+    while (levels.size() < kAtlasLevels)
+        levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
+/// All at once: side by side it takes no longer than one, and no page stalls a later frame.
+std::vector<Gl::Texture> LoadPages() {
+    std::vector<std::future<std::vector<Bitmap>>> reads;
+    while (AssetExists(PagePath(reads.size())))
+        reads.push_back(std::async(kReadPolicy, ReadPage, PagePath(reads.size())));
+
+    std::vector<Gl::Texture> pages;
+    for (auto& read : reads) {
+        const std::vector<Bitmap> levels = read.get();
+        pages.push_back(Gl::MakeTexture(GL_RGBA8, levels[0].Width, levels[0].Height, nullptr, kAtlasLevels));
+        for (int level = 0; level < kAtlasLevels; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levels[level].Width, levels[level].Height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, levels[level].Pixels.data());
+        }
+    }
+    return pages;
 }
 
 Gl::Texture LoadGlyphs() {
@@ -46,10 +96,11 @@ Gl::Texture LoadGlyphs() {
 Textures::Textures() : m_Disc(MakeDisc()) {}
 
 GLuint Textures::AtlasPage(int page) {
-    auto found = m_Pages.find(page);
-    if (found == m_Pages.end())
-        found = m_Pages.emplace(page, LoadPage(page)).first;
-    return found->second;
+    if (m_Pages.empty())
+        m_Pages = LoadPages();
+    if (static_cast<std::size_t>(page) >= m_Pages.size())
+        throw AssetError(PagePath(m_Pages.size()), "the file is missing");
+    return m_Pages[page];
 }
 
 GLuint Textures::Glyphs() {

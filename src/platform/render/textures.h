@@ -2,12 +2,12 @@
 
 #include "platform/render/gl.h"
 
-#include <map>
 #include <optional>
+#include <vector>
 
 namespace Kavren {
 
-/// The pictures that the renderer samples, each uploaded when it is first asked for. Colours are
+/// The pictures that the renderer samples, uploaded when they are first asked for. Colours are
 /// premultiplied by alpha, and v grows downward.
 class Textures {
 public:
@@ -22,7 +22,7 @@ public:
 private:
     Gl::Texture m_Disc;
     std::optional<Gl::Texture> m_Glyphs;
-    std::map<int, Gl::Texture> m_Pages;
+    std::vector<Gl::Texture> m_Pages;
 };
 
 } // namespace Kavren

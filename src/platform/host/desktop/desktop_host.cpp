@@ -65,6 +65,7 @@ private:
         }
         for (int frame = 0; frame < due; ++frame)
             m_Engine.Frame();
+        m_Renderer.KeepUp(due);
         m_Renderer.Draw(m_Window.PixelSize(), m_Viewport);
         m_Window.Swap();
     }
