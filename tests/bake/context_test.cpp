@@ -22,7 +22,9 @@ void BakeNotes(Context& context) {
                 throw ContentError(source.At(7), "a bad note");
             return source.text;
         };
-        context.Add({source.file, inputs, [=, &context] { return Outputs{{source.name, context.Cached(inputs, slow)}}; }});
+        context.Add({source.file, inputs, [=, &context] {
+                         return Outputs{{source.name, context.Cached(inputs, slow)}};
+                     }});
     }
 }
 
@@ -87,8 +89,13 @@ TEST_F(BakeContext, AnotherBuildTreeGetsSlowResultsFromTheCache) {
 
 TEST(BakeProcess, PassesArgumentsUntouchedAndReportsFailures) {
     EXPECT_EQ(RunProgram({"printf", "%s", "a b; $HOME *"}).out, "a b; $HOME *");
-    EXPECT_THAT([] { RunProgram({"cat", "/no/such/file"}); }, ThrowsMessage<std::runtime_error>(HasSubstr("/no/such/file")));
-    EXPECT_THAT([] { RunProgram({"no-such-program"}); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot run no-such-program")));
+    EXPECT_THAT(
+        [] {
+            RunProgram({"cat", "/no/such/file"});
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("/no/such/file")));
+    EXPECT_THAT([] { RunProgram({"no-such-program"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot run no-such-program")));
 }
 
 } // namespace

@@ -17,7 +17,8 @@ using BakeGlyphs = BakeFixture;
 /// A square picture whose left half is orange and whose right half is clear.
 std::string HalfOrange(int side, const std::string& slice) {
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"
-        data-slice="{1}"><rect width="50%" height="100%" fill="#ff8000"/></svg>)", side, slice);
+        data-slice="{1}"><rect width="50%" height="100%" fill="#ff8000"/></svg>)",
+                       side, slice);
 }
 
 TEST_F(BakePictures, SpritesHaveExtrudedEdgesAndColourUnderTheirClearParts) {
@@ -28,7 +29,8 @@ TEST_F(BakePictures, SpritesHaveExtrudedEdgesAndColourUnderTheirClearParts) {
 
     const Bitmap page = Bitmap::FromPng(Baked("Atlases/0.png"));
     const auto pixel = [&](int x, int y) {
-        const std::uint8_t* rgba = page.At(sprite["rect"][0].get<int>() + x, sprite["rect"][1].get<int>() + y);
+        const std::uint8_t* rgba =
+            page.At(sprite["rect"][0].get<int>() + x, sprite["rect"][1].get<int>() + y);
         return std::vector<int>(rgba, rgba + 4);
     };
     EXPECT_THAT(pixel(3, 0), ElementsAre(255, 128, 0, 255));

@@ -9,11 +9,13 @@ namespace {
 using testing::StartsWith;
 using BakeTable = BakeFixture;
 
-const std::string kHeader = "Id\tAssetName\tPitchMin\tPitchMax\tPriority\tLoop\tVolume\tSpatialBlend\tMaxDistance\n";
+const std::string kHeader =
+    "Id\tAssetName\tPitchMin\tPitchMax\tPriority\tLoop\tVolume\tSpatialBlend\tMaxDistance\n";
 
 TEST_F(BakeTable, TheGameReadsBackWhatWasWritten) {
     const std::string longName(200, 'x');
-    Write("tables/Sound.tsv", "# comment\n" + kHeader + "9\t" + longName + "\t-0.1\t0.25\t-3\ttrue\t1\t0\t5\r\n\n" +
+    Write("tables/Sound.tsv", "# comment\n" + kHeader + "9\t" + longName +
+                                  "\t-0.1\t0.25\t-3\ttrue\t1\t0\t5\r\n\n" +
                                   "2\t榜\\nb\t0\t0\t0\tfalse\t1\t0\t5\n");
     ASSERT_EQ(Errors(BakeTables), "");
 

@@ -80,29 +80,41 @@ TEST_F(Verify, MonstersNeedATemplateAWeaponAndABulletForTheirSkills) {
 TEST_F(Verify, ChaptersAndQuizzesLeadOnlyToWhatExists) {
     WriteTable<DREquipment>({{.Id = 7}});
     ExpectFaults<DRQuestion>(
-        CheckLevelTables, {.Id = 1, .Description = "Common.Known", .ItemName = "0", .BtnC = "-1", .BtnCText = "Bye."},
+        CheckLevelTables,
+        {.Id = 1, .Description = "Common.Known", .ItemName = "0", .BtnC = "-1", .BtnCText = "Bye."},
         {{[](DRQuestion& row) { row.BtnA = 5; }, "BtnA: the table Question has no row 5"},
          {[](DRQuestion& row) { row.BtnC = "0"; }, "the dialog has no button"},
          {[](DRQuestion& row) { row.BtnCText = "Quiz.Bye"; }, "no key 'Quiz.Bye'"},
          {[](DRQuestion& row) { row.FormId = 1, row.BtnC = "gift"; }, "'gift' is none of"}});
     ExpectFaults<DRLevelData>(
         CheckLevelTables,
-        {.Id = 1, .Title = "Common.Known", .MaxLevel = 30, .HpExtras = "1 1 1 1 1 1 1.5", .DamageExtras = "1 1 1 1 1 1 1",
-         .Questions = "1 1 1 1", .ItemRewardFirstPass = "7:5,7:1", .ItemReward = "7"},
+        {.Id = 1,
+         .Title = "Common.Known",
+         .MaxLevel = 30,
+         .HpExtras = "1 1 1 1 1 1 1.5",
+         .DamageExtras = "1 1 1 1 1 1 1",
+         .Questions = "1 1 1 1",
+         .ItemRewardFirstPass = "7:5,7:1",
+         .ItemReward = "7"},
         {{[](DRLevelData& row) { row.HpExtras = "1 1 1 1 1 1"; }, "HpExtras: needs 7 entries and has 6"},
          {[](DRLevelData& row) { row.MaxLevel = 20; }, "Questions: needs 6 entries and has 4"},
-         {[](DRLevelData& row) { row.ItemRewardFirstPass = "7:5,8:1"; }, "the table Equipment has no row 8"}});
+         {[](DRLevelData& row) { row.ItemRewardFirstPass = "7:5,8:1"; },
+          "the table Equipment has no row 8"}});
 }
 
 TEST_F(Verify, EquipmentNeedsAMarkedNameAndEnoughSkillsToDraw) {
-    ExpectFaults<DREquipment>(
-        CheckMenuTables,
-        {.Id = 1, .Name = "Common.Known", .IconAssetName = "0", .UpgradeExtraFuncType = "add", .Type = "hp",
-         .FactionCostFuncType = "s 1", .EquipmentSkillId = "0"},
-        {{[](DREquipment& row) { row.Name = "Plain Helmet"; },
-          "content/texts/Default.xml:3: Plain Helmet: the text needs 1 '#' and has 0"},
-         {[](DREquipment& row) { row.Name = "Lost Helmet"; }, "no key 'Lost Helmet'"},
-         {[](DREquipment& row) { row.Flag = 2; }, "needs 2 entries and has 1"}});
+    ExpectFaults<DREquipment>(CheckMenuTables,
+                              {.Id = 1,
+                               .Name = "Common.Known",
+                               .IconAssetName = "0",
+                               .UpgradeExtraFuncType = "add",
+                               .Type = "hp",
+                               .FactionCostFuncType = "s 1",
+                               .EquipmentSkillId = "0"},
+                              {{[](DREquipment& row) { row.Name = "Plain Helmet"; },
+                                "content/texts/Default.xml:3: Plain Helmet: the text needs 1 '#' and has 0"},
+                               {[](DREquipment& row) { row.Name = "Lost Helmet"; }, "no key 'Lost Helmet'"},
+                               {[](DREquipment& row) { row.Flag = 2; }, "needs 2 entries and has 1"}});
 }
 
 TEST_F(Verify, AShownTextThatReadsLikeAKeyMustBeOne) {
@@ -114,8 +126,9 @@ TEST_F(Verify, AShownTextThatReadsLikeAKeyMustBeOne) {
   - components: {Text: {text: "1.5"}}
 )");
     ASSERT_EQ(Errors(BakeTemplates), "");
-    EXPECT_THAT(Faults(CheckTexts),
-                ElementsAre("content/templates/Form.yaml:3: text: the dictionary has no key 'Common.Unknown'"));
+    EXPECT_THAT(
+        Faults(CheckTexts),
+        ElementsAre("content/templates/Form.yaml:3: text: the dictionary has no key 'Common.Unknown'"));
 }
 
 TEST_F(Verify, TemplatesAreBuiltByTheGamesOwnLoader) {

@@ -13,7 +13,8 @@ namespace Kavren::Bake {
 
 std::vector<Context::Step> AllSteps() {
     return {
-        BakeAtlas, BakeFont, BakeModels, BakeMusic, BakeSounds, BakeTemplates, BakeTables, BakeDictionaries, BakeConfigs,
+        BakeAtlas,     BakeFont,   BakeModels,       BakeMusic,   BakeSounds,
+        BakeTemplates, BakeTables, BakeDictionaries, BakeConfigs,
     };
 }
 

@@ -10,7 +10,8 @@ void CheckAssetTables(Content& content) {
     });
 
     for (const auto& [id, row] : content.Table<DREntity>())
-        content.NeedAsset({row.at, "AssetName"}, fmt::format("Entities/{}/{}.json", row.SubFolder, row.AssetName));
+        content.NeedAsset({row.at, "AssetName"},
+                          fmt::format("Entities/{}/{}.json", row.SubFolder, row.AssetName));
     for (const auto& [id, row] : content.Table<DRUIForm>()) {
         content.NeedAsset({row.at, "AssetName"}, "UI/UIForms/" + row.AssetName + ".json");
         content.NeedOneOf({row.at, "UIGroupName"}, row.UIGroupName, {"Default", "Popup", "Loading"});

@@ -21,9 +21,11 @@ void CheckMonster(Content& content, const SourceRow<DRMonster>& row) {
     const DRWeapon* weapon = content.NeedRow<DRWeapon>({row.at, "WeaponID"}, row.WeaponID);
     const Cell skills{row.at, "MonsterSkillIDs"};
     for (const int skill : content.NeedList<int>(skills, row.MonsterSkillIDs, std::max(row.Flag, 1))) {
-        content.Need(skills, skill >= 1 && skill <= kLastMonsterSkill, fmt::format("there is no monster skill {}", skill));
-        content.Need(skills, skill == kStrikeSkill || !weapon || weapon->BulletId != 0,
-                     fmt::format("skill {} fires bullets, but weapon {} has no BulletId", skill, row.WeaponID));
+        content.Need(skills, skill >= 1 && skill <= kLastMonsterSkill,
+                     fmt::format("there is no monster skill {}", skill));
+        content.Need(
+            skills, skill == kStrikeSkill || !weapon || weapon->BulletId != 0,
+            fmt::format("skill {} fires bullets, but weapon {} has no BulletId", skill, row.WeaponID));
     }
 }
 

@@ -17,11 +17,13 @@ namespace {
 bool LooksLikeKey(const std::string& text) {
     const std::vector<std::string_view> words = Split(text, '.');
     const auto isWord = [](std::string_view word) {
-        return !word.empty() &&
-               std::ranges::all_of(word, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
+        return !word.empty() && std::ranges::all_of(word, [](unsigned char letter) {
+            return std::isalnum(letter) || letter == '_';
+        });
     };
     // "Lv.1" and "No.3" are plain texts.
-    return words.size() > 1 && std::ranges::all_of(words, isWord) && std::isupper(text[0]) && words[0].size() > 2;
+    return words.size() > 1 && std::ranges::all_of(words, isWord) && std::isupper(text[0]) &&
+           words[0].size() > 2;
 }
 
 } // namespace
@@ -57,7 +59,8 @@ void Content::Need(const Cell& cell, bool holds, const std::string& otherwise) {
         Report(fmt::format("{}: {}: {}", cell.at.ToString(), cell.name, otherwise));
 }
 
-void Content::NeedOneOf(const Cell& cell, const std::string& word, std::initializer_list<std::string_view> words) {
+void Content::NeedOneOf(const Cell& cell, const std::string& word,
+                        std::initializer_list<std::string_view> words) {
     Need(cell, std::ranges::find(words, word) != words.end(),
          fmt::format("'{}' is none of '{}'", word, fmt::join(words, "', '")));
 }
@@ -80,13 +83,15 @@ void Content::NeedMarks(const std::string& key, char mark, int least, int most) 
         return;
     const auto count = std::ranges::count(m_Texts.GetString(key), mark);
     const std::string wanted = least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
-    Need({m_Dictionary.AtOffset(m_Dictionary.text.find("Key=\"" + key + "\"")), key}, count >= least && count <= most,
+    Need({m_Dictionary.AtOffset(m_Dictionary.text.find("Key=\"" + key + "\"")), key},
+         count >= least && count <= most,
          fmt::format("the text needs {} '{}' and has {}", wanted, mark, count));
 }
 
 template <class Number>
 std::vector<Number> Content::NeedList(const Cell& cell, const std::string& text, int least, char separator) {
-    const std::vector<std::string_view> pieces = text.empty() ? std::vector<std::string_view>() : Split(text, separator);
+    const std::vector<std::string_view> pieces =
+        text.empty() ? std::vector<std::string_view>() : Split(text, separator);
     Need(cell, std::ssize(pieces) >= least, fmt::format("needs {} entries and has {}", least, pieces.size()));
     std::vector<Number> numbers;
     for (const std::string_view piece : pieces) {

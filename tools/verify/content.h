@@ -17,8 +17,8 @@ struct Cell {
     std::string name;
 };
 
-/// The content as a whole, after a successful bake, for the checks that look across files. Each `Need...` notes a
-/// fault and carries on, so that one run lists them all.
+/// The content as a whole, after a successful bake, for the checks that look across files. Each `Need...`
+/// notes a fault and carries on, so that one run lists them all.
 class Content {
 public:
     template <class Row>
@@ -70,13 +70,14 @@ public:
     void NeedIdsFromOne() {
         int expected = 1;
         for (const auto& [id, row] : Table<Row>()) {
-            Need({row.at, "Id"}, id == expected, fmt::format("ids must run from 1 without gaps; expected {}", expected));
+            Need({row.at, "Id"}, id == expected,
+                 fmt::format("ids must run from 1 without gaps; expected {}", expected));
             expected = id + 1;
         }
     }
 
-    /// The numbers of a list such as "1 2 3", which must have at least `least`. A piece that is no number is noted
-    /// and left out.
+    /// The numbers of a list such as "1 2 3", which must have at least `least`. A piece that is no number is
+    /// noted and left out.
     template <class Number>
     std::vector<Number> NeedList(const Cell& cell, const std::string& text, int least, char separator = ' ');
 

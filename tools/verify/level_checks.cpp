@@ -42,7 +42,8 @@ void CheckDialog(Content& content, const SourceRow<DRQuestion>& row) {
         for (const int next : content.NeedList<int>({row.at, "BtnC"}, row.BtnC, 1))
             content.NeedRowUnlessZero<DRQuestion>({row.at, "BtnC"}, next);
     }
-    content.Need({row.at, "BtnC"}, row.BtnA != 0 || row.BtnB != 0 || row.BtnC != "0", "the dialog has no button");
+    content.Need({row.at, "BtnC"}, row.BtnA != 0 || row.BtnB != 0 || row.BtnC != "0",
+                 "the dialog has no button");
 }
 
 void CheckOffer(Content& content, const SourceRow<DRQuestion>& row) {

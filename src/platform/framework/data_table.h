@@ -12,8 +12,9 @@
 
 namespace Kavren {
 
-/// Walks a binary table: rows back to back, each a 32-bit length and then its columns. It is the visitor that a
-/// row's `Columns` is given. Whatever the bytes, it either reads or throws an AssetError with file, row and column.
+/// Walks a binary table: rows back to back, each a 32-bit length and then its columns. It is the visitor that
+/// a row's `Columns` is given. Whatever the bytes, it either reads or throws an AssetError with file, row and
+/// column.
 class TableReader {
 public:
     TableReader(std::string path, std::string_view bytes) : m_Path(std::move(path)), m_Rest(bytes) {}

@@ -13,7 +13,8 @@ class XmlLocalizationHelper {
 public:
     explicit XmlLocalizationHelper(Localization& localization) : m_Localization(localization) {}
 
-    /// False for malformed XML, a missing attribute or a repeated key; the strings before the fault stay added.
+    /// False for malformed XML, a missing attribute or a repeated key; the strings before the fault stay
+    /// added.
     bool ParseDictionary(std::string_view text);
 
     /// `ParseDictionary`, with a failure thrown as an AssetError that names the file and the line.

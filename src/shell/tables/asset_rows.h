@@ -58,7 +58,7 @@ struct DRSound {
 
     int Id = 0;
     std::string AssetName; ///< With its extension.
-    float PitchMin = 0; ///< The pitch is drawn from [1 + PitchMin, 1 + PitchMax].
+    float PitchMin = 0;    ///< The pitch is drawn from [1 + PitchMin, 1 + PitchMax].
     float PitchMax = 0;
     int Priority = 0;
     bool Loop = false;

@@ -22,7 +22,7 @@ struct DRMonster {
     float AttackAreaDistance = 0;
     int DeadSoundId = 0;
     int HitSoundId = 0;
-    int Flag = 0; ///< How many of MonsterSkillIDs to draw; 0 takes all.
+    int Flag = 0;                ///< How many of MonsterSkillIDs to draw; 0 takes all.
     std::string MonsterSkillIDs; ///< Separated by single spaces.
 
     template <class V>

@@ -24,14 +24,14 @@ struct DRLevelData {
 
     int Id = 0;
     std::string Title;
-    int MaxLevel = 0; ///< The number of rooms.
-    std::string HpExtras; ///< Multipliers, separated by single spaces.
+    int MaxLevel = 0;         ///< The number of rooms.
+    std::string HpExtras;     ///< Multipliers, separated by single spaces.
     std::string DamageExtras; ///< Likewise.
-    std::string Questions; ///< Question ids, likewise.
+    std::string Questions;    ///< Question ids, likewise.
     int CompleteRate = 0;
     int GoldReward = 0;
     std::string ItemRewardFirstPass; ///< Pairs of whole numbers: "a:b,c:d".
-    std::string ItemReward; ///< Fragment ids, separated by single spaces.
+    std::string ItemReward;          ///< Fragment ids, separated by single spaces.
     int MinNum = 0;
     int MaxNum = 0;
     int TpReward = 0;

@@ -17,9 +17,9 @@ struct DREquipment {
     int Decompose = 0;
     int SubItemType = 0; ///< The slot it is worn in.
     int ItemType = 0;
-    std::string Name; ///< A dictionary key.
+    std::string Name;          ///< A dictionary key.
     std::string IconAssetName; ///< The index of its sprite, in decimal.
-    float FractionNum = 0; ///< Fragments needed to compose it.
+    float FractionNum = 0;     ///< Fragments needed to compose it.
     int MinValue = 0;
     int MaxValue = 0;
     float UpgradePct = 0;
@@ -28,12 +28,12 @@ struct DREquipment {
     std::string Type;
     int WeaponId = 0;
     int MaterialCost = 0;
-    int FactionCost = 0; ///< Fragments that an upgrade costs.
+    int FactionCost = 0;             ///< Fragments that an upgrade costs.
     std::string FactionCostFuncType; ///< "s 1" or "s 2".
     int FactionCostValue = 0;
     int UpgradeCost = 0;
     int Qfix = 0;
-    int Flag = 0; ///< How many of EquipmentSkillId to draw; 0 takes all.
+    int Flag = 0;                 ///< How many of EquipmentSkillId to draw; 0 takes all.
     std::string EquipmentSkillId; ///< Separated by single spaces.
 
     template <class V>

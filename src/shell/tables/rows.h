@@ -9,8 +9,8 @@ namespace Kavren {
 
 /// Calls `visit` with a blank row of each of the game's tables, in the order they are loaded.
 ///
-/// A row's `Columns` lists its fields in file order. The bake writes through that list and the game reads through
-/// it, so the two cannot drift apart.
+/// A row's `Columns` lists its fields in file order. The bake writes through that list and the game reads
+/// through it, so the two cannot drift apart.
 template <class Visit>
 void ForEachTable(Visit&& visit) {
     visit(DREntity());

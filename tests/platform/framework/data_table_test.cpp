@@ -61,7 +61,8 @@ TEST(DataTable, ABrokenFileIsNamedWithItsRowAndColumn) {
         {kRex + kRex, "two rows have the Id 258"},
     };
     for (const auto& [bytes, error] : cases) {
-        EXPECT_THAT([&] { DataTable<DRPet>("Pet.bytes", bytes); }, ThrowsMessage<AssetError>(StartsWith("Pet.bytes: " + error)));
+        EXPECT_THAT([&] { DataTable<DRPet>("Pet.bytes", bytes); },
+                    ThrowsMessage<AssetError>(StartsWith("Pet.bytes: " + error)));
     }
     for (std::size_t length = 1; length < kRex.size(); ++length)
         EXPECT_THROW(DataTable<DRPet>("Pet.bytes", kRex.substr(0, length)), AssetError) << length;

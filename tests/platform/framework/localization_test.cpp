@@ -14,7 +14,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-const std::string kOpening = "<Dictionaries>\n<Dictionary Language='English'>\n<String Key='A' Value='1 &lt; 2'/>\n";
+const std::string kOpening =
+    "<Dictionaries>\n<Dictionary Language='English'>\n<String Key='A' Value='1 &lt; 2'/>\n";
 const std::string kClosing = "</Dictionary></Dictionaries>";
 
 TEST(Localization, TakesOnlyTheStringsOfTheCurrentLanguage) {

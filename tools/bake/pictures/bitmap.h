@@ -24,8 +24,8 @@ struct Bitmap {
     /// Copies `source` to (x, y) and repeats its edge pixels `border` times around it.
     void Paste(const Bitmap& source, int x, int y, int border);
 
-    /// Gives the transparent pixels within `reach` of a visible one its colour, so that filtering leaves no dark
-    /// fringe.
+    /// Gives the transparent pixels within `reach` of a visible one its colour, so that filtering leaves no
+    /// dark fringe.
     void BleedColours(int reach);
 };
 

@@ -23,7 +23,8 @@ Packing Pack(const std::vector<Bitmap>& pictures, int side, int border) {
     std::vector<stbrp_rect> waiting;
     for (int i = 0; i < std::ssize(pictures); ++i) {
         if (!pictures[i].bytes.empty())
-            waiting.push_back({i, Cells(pictures[i].width + 2 * border), Cells(pictures[i].height + 2 * border)});
+            waiting.push_back(
+                {i, Cells(pictures[i].width + 2 * border), Cells(pictures[i].height + 2 * border)});
     }
 
     Packing packing{.placements = std::vector<Placement>(pictures.size())};
@@ -34,7 +35,8 @@ Packing Pack(const std::vector<Bitmap>& pictures, int side, int border) {
         stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
 
         const int pageIndex = static_cast<int>(packing.pages.size());
-        Bitmap& page = packing.pages.emplace_back(Bitmap::Blank(side, side, pictures[waiting[0].id].channels));
+        Bitmap& page =
+            packing.pages.emplace_back(Bitmap::Blank(side, side, pictures[waiting[0].id].channels));
         unsigned bottom = 0;
         for (const stbrp_rect& cell : waiting) {
             if (!cell.was_packed)

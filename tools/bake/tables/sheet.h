@@ -7,8 +7,8 @@
 
 namespace Kavren::Bake {
 
-/// A table as text: a header row of column names, then rows of cells separated by tabs. Empty lines and lines that
-/// start with "#" are skipped.
+/// A table as text: a header row of column names, then rows of cells separated by tabs. Empty lines and lines
+/// that start with "#" are skipped.
 class Sheet {
 public:
     /// One row. As the visitor of a row's `Columns`, it fills the fields from its cells, left to right.

@@ -33,7 +33,8 @@ void MergeKeys(Yaml& base, const Yaml& overrides) {
 /// Size and position mean something else in such a rectangle, so they cannot be inherited to or from one.
 bool Stretches(const Yaml& rect) {
     const Yaml* anchor = rect.Find("anchor");
-    return rect.Find("inset") || (anchor && (anchor->IsList() || anchor->text.find("stretch") != std::string::npos));
+    return rect.Find("inset") ||
+           (anchor && (anchor->IsList() || anchor->text.find("stretch") != std::string::npos));
 }
 
 void Override(Yaml& node, const Yaml& item) {

@@ -4,7 +4,8 @@
 
 namespace Kavren::Bake {
 
-/// Replaces each `include` in a node tree by the part it names. One serves one job: it keeps what it has parsed.
+/// Replaces each `include` in a node tree by the part it names. One serves one job: it keeps what it has
+/// parsed.
 class IncludeResolver {
 public:
     explicit IncludeResolver(const std::vector<Source>& parts) : m_Sources(parts) {}

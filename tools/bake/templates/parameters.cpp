@@ -14,14 +14,16 @@ constexpr std::string_view kClose = "\uE001";
 
 class Substitution {
 public:
-    Substitution(const Yaml* defaults, const Yaml& arguments) : m_Defaults(defaults), m_Arguments(arguments) {}
+    Substitution(const Yaml* defaults, const Yaml& arguments)
+        : m_Defaults(defaults), m_Arguments(arguments) {}
 
     /// False when the value is to be dropped.
     bool Apply(Yaml& value) {
         value.key = Interpolate(value.key, value);
         const std::string& text = value.text;
         if (text.starts_with(kOpen) && text.find(kClose) == text.size() - kClose.size()) {
-            Yaml replacement = Lookup(text.substr(kOpen.size(), text.size() - kOpen.size() - kClose.size()), value);
+            Yaml replacement =
+                Lookup(text.substr(kOpen.size(), text.size() - kOpen.size() - kClose.size()), value);
             replacement.key = value.key;
             value = std::move(replacement);
             return !value.IsNull();

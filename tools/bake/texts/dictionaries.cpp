@@ -14,7 +14,8 @@ Outputs CheckAndCopy(const Source& source) {
     XmlLocalizationHelper parser(localization);
     if (!parser.ParseDictionary(source.text))
         throw ContentError(source.At(parser.ErrorLine()), parser.ErrorReason());
-    return {{fmt::format("Localization/{}/Dictionaries/{}.xml", localization.Language(), source.name), source.text}};
+    return {{fmt::format("Localization/{}/Dictionaries/{}.xml", localization.Language(), source.name),
+             source.text}};
 }
 
 } // namespace
