@@ -1,6 +1,7 @@
 #include "verify/checks.h"
 
 #include "platform/components.h"
+#include "shell/components.h"
 
 #include <cstdlib>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) try {
         return EXIT_FAILURE;
     }
     RegisterPlatformComponents();
+    RegisterGameComponents();
 
     Content content({.content = argv[1], .out = std::filesystem::path(argv[2]) / "Assets/GameMain"});
     for (const auto check :

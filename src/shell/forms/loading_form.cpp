@@ -1,0 +1,35 @@
+#include "shell/forms/loading_form.h"
+
+#include "platform/core/time.h"
+#include "platform/scene/fields.h"
+#include "platform/ui/text.h"
+#include "shell/events/level_events.h"
+#include "shell/game_entry.h"
+
+namespace Kavren {
+
+void LoadingForm::OnOpen(const FormData&) {
+    GameEntry::Event().Subscribe<LoadSceneResSuccessEvent>(this,
+                                                           [this](const LoadSceneResSuccessEvent& event) {
+                                                               if (event.LoadNextResourcesSuccess)
+                                                                   Close(true);
+                                                           });
+}
+
+void LoadPanelCtrl::Bind(Fields& fields) {
+    fields.Required("m_Text", m_Text);
+    fields.Optional("GameStartImg", GameStartImg);
+}
+
+void LoadPanelCtrl::Update() {
+    m_CurProgressValue2 = (m_CurProgressValue2 + 1) % 100;
+    if (m_CurProgressValue2 > 10 && m_CurProgressValue2 <= 90)
+        m_Text->SetText("Loading" +
+                        std::string(static_cast<std::size_t>((m_CurProgressValue2 + 9) / 20), '.'));
+
+    DeleteGameStartImgTime += Time::Delta();
+    if (GameStartImg && DeleteGameStartImgTime >= 0.5f)
+        GameStartImg->SetActive(false);
+}
+
+} // namespace Kavren

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/forms/ugui_form.h"
+
+namespace Kavren {
+
+class Text;
+
+/// Covers a change of scene, until the menu or the first room says that it is ready.
+class LoadingForm final : public UGuiForm {
+public:
+    void OnOpen(const FormData& userData) override;
+};
+
+/// The dots after "Loading" on the loading screens, and the start picture that goes after half a second.
+class LoadPanelCtrl final : public Component {
+public:
+    void Bind(Fields& fields) override;
+    void Update() override;
+
+private:
+    Text* m_Text = nullptr;
+    Node* GameStartImg = nullptr;
+    int m_CurProgressValue2 = 0;
+    float DeleteGameStartImgTime = 0;
+};
+
+} // namespace Kavren

@@ -1,0 +1,85 @@
+#include "shell/procedures/procedure_menu.h"
+
+#include "levels/chapter/chapter_manager.h"
+#include "menu/main/menu_form.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "shell/assets/sound_extension.h"
+#include "shell/events/level_events.h"
+#include "shell/forms/ui_extension.h"
+#include "shell/procedures/procedure_change_scene.h"
+#include "shell/profile/profile.h"
+#include "shell/sdk/sdk_manager.h"
+
+namespace Kavren {
+
+namespace {
+constexpr float m_DelayToStartGame = 0.5f;
+constexpr int kMenuMusic = 1;
+} // namespace
+
+/// The models of one visit, in the order they are built. Each leaves in its destructor.
+struct ProcedureMenu::Managers {
+    explicit Managers(MenuForm&) {}
+
+    ChapterManager m_ChapterManager;
+};
+
+ProcedureMenu::ProcedureMenu() = default;
+ProcedureMenu::~ProcedureMenu() = default;
+
+void ProcedureMenu::OnEnter() {
+    ProfileReader::InitGlobalGameData();
+    GameEntry::Event().Subscribe(this, &ProcedureMenu::OnOpenUIFormSuccess);
+    m_CurrentDelay = 0;
+    m_StartGame = false;
+    SoundExtension::PlayMusic(kMenuMusic);
+    UIExtension::OpenUIForm(UIFormId::MenuForm, this);
+    SdkManager::LogAppEvent("loadResourceFinish");
+}
+
+void ProcedureMenu::OnUpdate(float elapseSeconds, float) {
+    if (m_MenuForm && !m_Managers) {
+        InitManagers();
+        GameEntry::Event().Fire(LoadSceneResSuccessEvent{});
+    }
+    if (!m_StartGame)
+        return;
+    m_CurrentDelay += elapseSeconds;
+    if (m_CurrentDelay >= m_DelayToStartGame) {
+        GameEntry::DataNode().Set(ProcedureChangeScene::NextSceneName, "Game");
+        ChangeState<ProcedureChangeScene>();
+    }
+}
+
+void ProcedureMenu::OnLeave() {
+    SoundExtension::StopMusic();
+    m_Managers.reset();
+    if (m_MenuForm)
+        m_MenuForm->Close(true);
+    GameEntry::Entity().ReleaseUnused();
+}
+
+void ProcedureMenu::StartGame() {
+    UIExtension::OpenUIForm(UIFormId::LoadingForm);
+    m_StartGame = true;
+    m_MenuForm->Group().Interactable = false;
+}
+
+void ProcedureMenu::OnOpenUIFormSuccess(const OpenUIFormSuccessEvent& event) {
+    auto* form = dynamic_cast<MenuForm*>(event.Form.Get());
+    if (!form)
+        return;
+    m_MenuForm = form;
+    // The boot overlay is there on the first visit only, which is when an interrupted run is offered.
+    if (Node* overlay = Scene::Find("EnterGameLoading")) {
+        overlay->Destroy();
+        form->CreatePopUpPanel();
+    }
+}
+
+void ProcedureMenu::InitManagers() {
+    m_Managers = std::make_unique<Managers>(*m_MenuForm);
+}
+
+} // namespace Kavren
