@@ -4,12 +4,31 @@
 
 namespace Kavren {
 
+class Button;
+class Template;
+class Text;
 struct PlayerData;
 
-/// Lists the run's skills and the hero's numbers, and offers to go on or to give the run up.
+/// Shown over the paused battle: the hero's numbers and skills, and the way to give the run up.
 class PauseForm final : public UGuiForm {
 public:
+    void Bind(Fields& fields) override;
+    void OnOpen(const FormData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
     void Fill(const PlayerData& hero, const std::vector<int>& learnedSkillIds);
+
+private:
+    const Template* m_SkillUiBase = nullptr;
+    Node* Container = nullptr;
+    Node* m_NoSkillsHint = nullptr;
+    Text* AttackText = nullptr;
+    Text* HpText = nullptr;
+    Node* ConfirmPanel = nullptr;
+    std::vector<Button*> m_ResumeButtons;
+    Button* m_HomeButton = nullptr;
+    Button* m_YesButton = nullptr;
+    std::vector<Button*> m_NoButtons;
 };
 
 } // namespace Kavren
