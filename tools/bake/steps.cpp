@@ -3,6 +3,7 @@
 #include "bake/audio/audio.h"
 #include "bake/models/models.h"
 #include "bake/pictures/atlas.h"
+#include "bake/rooms/rooms.h"
 #include "bake/tables/tables.h"
 #include "bake/templates/templates.h"
 #include "bake/texts/configs.h"
@@ -14,7 +15,7 @@ namespace Kavren::Bake {
 std::vector<Context::Step> AllSteps() {
     return {
         BakeAtlas,     BakeFont,   BakeModels,       BakeMusic,   BakeSounds,
-        BakeTemplates, BakeTables, BakeDictionaries, BakeConfigs,
+        BakeTemplates, BakeRooms, BakeTables, BakeDictionaries, BakeConfigs,
     };
 }
 
