@@ -15,9 +15,10 @@
 namespace Kavren::Sheet {
 namespace {
 
-constexpr float kGamePitch = 60;
+constexpr float kGamePitch = 58;
 constexpr float kFrontPitch = 12;
 constexpr float kCameraHeight = 12;
+constexpr float kGameFieldOfView = 39;
 /// How far the game's camera is from what it looks at.
 constexpr float kCameraRange = 14;
 
@@ -73,6 +74,7 @@ void AddCamera(Node& stage, Vec3 origin, const Setup& setup) {
         AimCloseUp(camera, origin, setup);
         return;
     }
+    camera.HorizontalFieldOfView = kGameFieldOfView;
     camera.GetNode().SetRotation(Euler({kGamePitch, 0, 0}));
     camera.GetNode().SetPosition({0, kCameraHeight, setup.CameraZ});
 }
