@@ -2,6 +2,7 @@
 
 #include "battle/skills/skill_manager_base.h"
 #include "levels/game/game_base.h"
+#include "menu/inventory/inventory_manager.h"
 #include "platform/framework/xml_localization_helper.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
@@ -31,6 +32,8 @@ void ProcedurePreload::OnEnter() {
     });
 
     LoadCustomAsset("SpritesAsset", SkillManagerBase::m_SkillSpritesAsset);
+    LoadCustomAsset("EquipmentSpritesAsset", InventoryManager::m_EquipmentSpritesAsset);
+    LoadCustomAsset("EquipBgSpritesAsset", InventoryManager::m_EquipmentBGSpritesAsset);
     LoadCustomAsset("m_MeshFilterAsset", GameBase::m_MeshFilterAsset);
 }
 

@@ -29,7 +29,7 @@ struct DREquipment {
     int WeaponId = 0;
     int MaterialCost = 0;
     int FactionCost = 0;             ///< Fragments that an upgrade costs.
-    std::string FactionCostFuncType; ///< "s 1" or "s 2".
+    std::string FactionCostFuncType; ///< "s 1" or "s 2" for a price list, or "linear".
     int FactionCostValue = 0;
     int UpgradeCost = 0;
     int Qfix = 0;
