@@ -6,6 +6,7 @@
 #include "levels/forms/boss_banner.h"
 #include "levels/forms/game_on_form.h"
 #include "levels/forms/pause_form.h"
+#include "levels/forms/question_form.h"
 #include "levels/forms/reborn_form.h"
 #include "levels/forms/reward_item.h"
 #include "levels/forms/settlement_form.h"
@@ -22,7 +23,7 @@ namespace Kavren {
 void RegisterLevelComponents() {
     Scene::Components().Add<CheckPointManager, CheckPoint, CheckPointWave, GearController, HideByBoundary>();
     Scene::Components().Add<GameOnForm, TransitionItem, PauseForm, RebornForm, SettlementForm, RewardItem>();
-    Scene::Components().Add<SkillForm, SkillSelectCtrl, SkillUiBase, SkillItemUI>();
+    Scene::Components().Add<SkillForm, SkillSelectCtrl, SkillUiBase, SkillItemUI, QuestionForm>();
     Scene::Components().Add<QueenTween, ThornsTween, TitanTween, ButcherTween>();
     Scene::Components().Add<EndlessCheckPointManager, EndlessCheckPoint, EndlessCheckPointWave>();
 }

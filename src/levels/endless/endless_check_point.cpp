@@ -1,6 +1,7 @@
 #include "levels/endless/endless_check_point.h"
 
 #include "levels/chapter/custom_sound_mgr.h"
+#include "levels/forms/question_form.h"
 #include "levels/game/game_base.h"
 #include "levels/rooms/check_point_action.h"
 #include "platform/core/random.h"
@@ -13,8 +14,6 @@ namespace Kavren {
 namespace {
 
 using EndlessCheckPointAction = RoomAction<EndlessCheckPointManager>;
-
-constexpr int kGuessQuestion = 200;
 
 struct EndlessChapterStartAction : EndlessCheckPointAction {
     void DoAction(EndlessCheckPointManager& cm) override {
@@ -47,7 +46,7 @@ struct EndlessStopMoveForCheckPointClear : EndlessCheckPointAction {
             if (cleared % 10 == 0)
                 ProcedureMain::Current()->OpenForm(UIFormId::EndlessSkillForm);
             else if (cleared % 5 == 1 && cleared != 1)
-                ProcedureMain::Current()->OpenForm(UIFormId::QuestionForm, kGuessQuestion);
+                ProcedureMain::Current()->OpenForm(UIFormId::QuestionForm, QuestionForm::kGuessQuestion);
         });
         // The way out is free at once, so a quick hero may be in the next room before these are due.
         const auto whileHere = [&cm, room = cm.CurPoint](void (RoomScenery::*step)()) {
