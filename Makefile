@@ -10,7 +10,7 @@ SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
 # Ninja does the parallel work; two commands at once would fight over a build tree and the package lock.
 .NOTPARALLEL:
-.PHONY: build run test check check-format check-sanitizers check-web format clean
+.PHONY: build run test bench check check-format check-sanitizers check-web format clean
 
 build:
 	@$(INSTALL) build
@@ -25,6 +25,10 @@ test:
 	$(CONFIGURE) release
 	cmake --build --preset release
 	ctest --preset release
+
+bench: build
+	cmake --build --preset game --target kavren-bench
+	build/release/kavren-bench
 
 check: check-format check-sanitizers check-web
 

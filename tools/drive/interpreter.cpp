@@ -1,7 +1,9 @@
 #include "drive/interpreter.h"
 
+#include "drive/battle.h"
 #include "drive/reports.h"
 #include "drive/words.h"
+#include "monsters/monster_logic.h"
 #include "platform/core/errors.h"
 
 #include <fmt/core.h>
@@ -44,6 +46,19 @@ RunKind KindOfRun(std::string_view word) {
     if (word != "chapter" && word != "endless")
         throw DriveError("start either chapter or endless");
     return word == "chapter" ? RunKind::Chapter : RunKind::Endless;
+}
+
+void Play(Bot& bot, Words& words, Json& answer) {
+    const std::string_view what = words.Word();
+    if (what == "frames") {
+        bot.Play(Last(words, &Words::Count));
+    } else if (what == "run") {
+        words.End();
+        const RunResult run = bot.Run(RunKind::Chapter);
+        answer = {{"outcome", NameOf(run.Outcome)}, {"room", run.Room}, {"frames", run.Frames}};
+    } else {
+        throw DriveError(fmt::format("the bot does not know \"{}\"", what));
+    }
 }
 
 std::string Line(const Json& answer) {
@@ -93,6 +108,18 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
          [](Interpreter& self, Words& words, Json&) {
              self.m_Driver.Start(KindOfRun(Last(words, &Words::Word)));
          }},
+        {"spawn", "ROW X Z", "a summoned monster of that row, with multipliers of 1",
+         [](Interpreter& self, Words& words, Json& answer) {
+             const int row = words.Count();
+             answer["id"] = Battle::Spawn(self.m_Driver, row, Last(words, &Words::Point)).Id();
+         }},
+        {"learn", "SKILL", "a skill, as if chosen; takes a frame",
+         [](Interpreter& self, Words& words, Json&) {
+             Battle::Learn(Last(words, &Words::Count));
+             self.m_Driver.Frames(1);
+         }},
+        {"bot", "frames N | run", "the bot plays N frames, or a chapter run from the menu back to the menu",
+         [](Interpreter& self, Words& words, Json& answer) { Play(self.m_Bot, words, answer); }},
         {"monkey", "N", "N frames of random taps, drags and clock jumps",
          [](Interpreter& self, Words& words, Json&) { self.m_Monkey.Play(Last(words, &Words::Count)); }},
         {"quit", "", "a normal quit; so is the end of the input",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/bot/bot.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 
@@ -8,7 +9,8 @@ namespace Kavren {
 /// The driver's line protocol: one command in, one line of JSON out.
 class Interpreter {
 public:
-    Interpreter(Driver& driver, std::uint64_t seed) : m_Driver(driver), m_Monkey(driver, seed) {}
+    Interpreter(Driver& driver, std::uint64_t seed, BotOptions bot = {})
+        : m_Driver(driver), m_Monkey(driver, seed), m_Bot(driver, seed, bot) {}
 
     /// A command that is wrong or cannot be done is answered with a failure. What the game throws is let
     /// through, since it cannot go on.
@@ -26,6 +28,7 @@ private:
 
     Driver& m_Driver;
     Monkey m_Monkey;
+    Bot m_Bot;
     bool m_Quit = false;
 };
 

@@ -30,9 +30,9 @@ Vec2 ParseSize(const std::string& text) {
     return size;
 }
 
-void Serve(const HeadlessOptions& options) {
+void Serve(const HeadlessOptions& options, const BotOptions& bot) {
     Driver driver(options);
-    Interpreter interpreter(driver, options.Seed);
+    Interpreter interpreter(driver, options.Seed, bot);
     for (std::string line; !interpreter.HasQuit() && std::getline(std::cin, line);)
         if (line.find_first_not_of(" \t\r") != std::string::npos)
             std::cout << interpreter.Execute(line) << std::endl;
@@ -43,6 +43,7 @@ void Serve(const HeadlessOptions& options) {
 
 int main(int argc, char** argv) {
     HeadlessOptions options;
+    BotOptions bot;
     CLI::App app("Plays Kavren without a screen, a frame at a time.", "kavren-drive");
     app.set_version_flag("--version", "Kavren " KAVREN_VERSION);
     app.add_option("--save-dir", options.SaveFolder, "The folder of save.json; without it nothing is kept")
@@ -57,11 +58,13 @@ int main(int argc, char** argv) {
            "The window, in pixels")
         ->default_str("540x960");
     app.add_flag("--sync", options.SyncSave, "Wait for the disk at every commit, as the game itself does");
+    app.add_flag("!--no-dodging", bot.Dodges, "The bot stands and fires, whatever comes at it");
+    app.add_flag("!--no-ads", bot.WatchesAds, "The bot does not watch an ad to be revived");
     app.footer(Interpreter::Usage());
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(options);
+        Serve(options, bot);
         return 0;
     } catch (const std::exception& error) {
         std::cout << Interpreter::Failure(error.what()) << std::endl;

@@ -1,9 +1,13 @@
 #include "drive/reports.h"
 
+#include "battle/battle_manager.h"
+#include "drive/battle.h"
 #include "drive/driver.h"
-#include "platform/core/time.h"
+#include "levels/game/game_base.h"
+#include "monsters/monster_logic.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "shell/profile/serialize_tools.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -16,6 +20,28 @@ namespace {
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+Report::Json PositionOf(const Component& component) {
+    const Vec3 position = component.GetNode().Position();
+    return {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
+}
+
+Report::Json Describe(const EntityLogic& logic) {
+    const auto* entity = dynamic_cast<const Entity*>(&logic);
+    Report::Json json = {{"id", logic.Id()},
+                         {"class", logic.ClassName()},
+                         {"type", entity ? entity->m_EntityData->m_TypeId : 0},
+                         {"position", PositionOf(logic)}};
+    if (const auto* monster = dynamic_cast<const MonsterLogic*>(&logic))
+        json["hp"] = monster->m_MonsterData->Hp;
+    return json;
+}
+
+Report::Json DescribeHero(const PlayerLogic& hero) {
+    Report::Json json = Report::Json::parse(SerializeTools::ToJson(*hero.m_PlayerData));
+    json["position"] = PositionOf(hero);
+    return json;
 }
 
 } // namespace
@@ -34,7 +60,16 @@ Report::Json Report::Ui(const Driver& driver) {
 }
 
 Report::Json Report::World(const Driver& driver) {
-    return {{"procedure", driver.Procedure()}, {"forms", driver.Forms()}, {"paused", Time::Scale() == 0}};
+    const PlayerLogic* hero = Battle::Hero();
+    Json entities = Json::array();
+    for (const EntityLogic* entity : Framework::Get().Entities.All())
+        entities.push_back(Describe(*entity));
+    return {{"procedure", driver.Procedure()},
+            {"forms", driver.Forms()},
+            {"paused", Framework::Get().Ads.IsShowing() || (hero && BattleManager::GamePause)},
+            {"room", hero ? Json(GameBase::Level) : Json()},
+            {"hero", hero ? DescribeHero(*hero) : Json()},
+            {"entities", entities}};
 }
 
 Report::Json Report::Setting(std::string_view key) {
