@@ -44,7 +44,7 @@ void LeaveRun(Driver& driver) {
     driver.Frames(3 * kSecond);
 }
 
-void MeasureWholeRun(Driver& driver, Bot& bot) {
+void MeasureWholeRun(Bot& bot) {
     RunResult run;
     const double seconds = SecondsOf([&] { run = bot.Run(RunKind::Chapter); });
     Print(fmt::format("a whole run with the bot ({} in room {})", NameOf(run.Outcome), run.Room),
@@ -136,7 +136,7 @@ void Measure() {
     Bot bot(*driver, 1);
     bot.ClearMenu();
     Print("menu to the first room", SecondsOf([&] { driver->Start(RunKind::Chapter); }), "s", 0.5);
-    MeasureWholeRun(*driver, bot);
+    MeasureWholeRun(bot);
     MeasureGrowth(*driver, bot);
     MeasureBusyRoom(*driver, bot);
     MeasureWebSite();
