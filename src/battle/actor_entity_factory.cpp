@@ -157,7 +157,7 @@ void ActorEntityFactory::OnCreateActorEntitySuccess(const OnCreateActorEntityEve
     MonsterActors.emplace_back(monster);
     monster->GetNode().SetActive(true);
     GameEntry::HPBar().GetHPBar(monster->Id())->GetNode().SetActive(true);
-    monster->m_AI->OnStart(MainPlayer);
+    monster->m_AI->OnStart(MainPlayer, *monster);
     monster->SpawnFromAir();
 
     // Summons that land after their summoner's death find the hero without a target, and must wake it too.

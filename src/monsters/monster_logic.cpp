@@ -77,6 +77,7 @@ void MonsterLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void MonsterLogic::OnHide() {
     ActorEntity::OnHide();
+    m_Weapon->OnUnInit();
     m_AI.reset();
     m_Weapon.reset();
 }
@@ -127,8 +128,9 @@ void MonsterLogic::OnHitBack(const OnEnemyHitBackEvent& event) {
     if (Random::Framework().Range(1, 100) > chance || event.MonsterId != Id())
         return;
     Node& node = GetNode();
-    node.LookAlong(event.Direction);
-    Tween::Move(node, node.TransformPoint({0, 0, -0.3f}), 0.2f).SetEase(Ease::OutQuart);
+    node.LookAlong(Flat(event.Direction));
+    // To the floor, or a monster that is hit at the end of a leap would stay in the air.
+    Tween::Move(node, Flat(node.TransformPoint({0, 0, -0.3f})), 0.2f).SetEase(Ease::OutQuart);
 }
 
 bool MonsterLogic::CheckInAttackArea(const Node& target) const {
