@@ -1,12 +1,29 @@
 #include "shell/components.h"
 
+#include "menu/badges/red_dot_items.h"
+#include "menu/carousel/page_view.h"
+#include "menu/carousel/pass_reward.h"
+#include "menu/main/common_toggle.h"
+#include "menu/main/main_toggle.h"
 #include "menu/main/menu_form.h"
+#include "menu/main/module_item.h"
+#include "menu/main/pop_up_panel_ctrl.h"
+#include "menu/missions/mission_panel_ctrl.h"
+#include "menu/missions/mission_ui_item.h"
+#include "menu/stamina/vigor_ctrls.h"
+#include "menu/training/sub_train_ui_item.h"
+#include "menu/training/trainning_panel_ctrl.h"
 #include "platform/scene/scene.h"
 
 namespace Kavren {
 
 void RegisterMenuComponents() {
-    Scene::Components().Add<MenuForm>();
+    auto& components = Scene::Components();
+    components.Add<MenuForm, MainToggle, CommonToggle, ModuleItem, PopUpPanelCtrl>();
+    components.Add<PageView, EnhanceItem, PassReward, VigorResumeCtrl, VigorPanelCtrl>();
+    components.Add<TrainningPanelCtrl, SubTrainUIItem, MissionPanelCtrl, MissionUIItem>();
+    components.Add<MissionModuleRedDotItem, TrainingModuleRedDotItem, BattleModuleRedDotItem,
+                   EquipmentModuleRedDotItem>();
 }
 
 } // namespace Kavren

@@ -12,7 +12,7 @@ namespace Kavren {
 
 void RegisterGameComponents() {
     Scene::Components().Add<SpritesAsset, MeshFilterAsset, SdkManager>();
-    Scene::Components().Add<UGuiGroupHelper, UIBase, CommonButton, LoadingForm, LoadPanelCtrl>();
+    Scene::Components().Add<UGuiGroupHelper, UIBase, CommonButton, LoadingForm, LoadPanelCtrl, LoadingTip>();
     RegisterBattleComponents();
     RegisterLevelComponents();
     RegisterMenuComponents();

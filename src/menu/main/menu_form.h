@@ -1,14 +1,55 @@
 #pragma once
 
 #include "shell/forms/ugui_form.h"
+#include "shell/profile/profile.h"
 
 namespace Kavren {
 
-/// The main menu between runs.
+class Button;
+class MissionPanelCtrl;
+class PageView;
+class PopUpPanelCtrl;
+class ProcedureMenu;
+class Text;
+class TrainningPanelCtrl;
+
+/// The main menu between runs. It keeps the header's counters up to date, starts runs, and holds the panels
+/// for the managers of one visit.
 class MenuForm final : public UGuiForm {
 public:
+    void Bind(Fields& fields) override;
+    void OnOpen(const FormData& userData) override;
+    void OnResume() override;
+
     /// Offers to continue an interrupted run, if there is one.
     void CreatePopUpPanel();
+    bool IsOfferingRun() const;
+    /// For a new run that has been paid for.
+    void StartGame(GameMode mode);
+
+    MissionPanelCtrl* m_MissionPanelCtrl = nullptr;
+    TrainningPanelCtrl* m_TrainningPanelCtrl = nullptr;
+
+    Button* BoxBtn = nullptr;
+
+private:
+    void ShowGlobalData();
+    void OnStartButtonClick();
+    void CreateDeductText();
+    void OnTipsButtonClick();
+
+    Text* m_CoinText = nullptr;
+    Text* m_TeachPointText = nullptr;
+    Text* m_VigorText = nullptr;
+    Text* m_DeductVigorText = nullptr;
+    PageView* m_PageView = nullptr;
+    PopUpPanelCtrl* m_PopUpPanelCtrl = nullptr;
+    Button* m_StartButton = nullptr;
+    Button* m_TipsButton = nullptr;
+    Button* m_LeaderboardButton = nullptr;
+    Node* m_TreasurePanel = nullptr;
+    Node* m_LeaderBoardPanel = nullptr;
+    ProcedureMenu* m_ProcedureMenu = nullptr;
 };
 
 } // namespace Kavren

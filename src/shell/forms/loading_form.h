@@ -25,4 +25,15 @@ private:
     float DeleteGameStartImgTime = 0;
 };
 
+/// Gives the text on its node one of several tips, at random.
+class LoadingTip final : public Component {
+public:
+    void Bind(Fields& fields) override;
+    void Awake() override;
+
+private:
+    /// Dictionary keys.
+    std::vector<std::string> m_Tips;
+};
+
 } // namespace Kavren

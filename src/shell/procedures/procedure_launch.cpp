@@ -1,5 +1,6 @@
 #include "shell/procedures/procedure_launch.h"
 
+#include "menu/stamina/main_manager.h"
 #include "shell/assets/sound_extension.h"
 #include "shell/game_entry.h"
 #include "shell/procedures/procedure_preload.h"
@@ -20,6 +21,7 @@ void ProcedureLaunch::OnEnter() {
             settings.GetFloat(Constant::Setting::SoundGroupVolume(group), group == "Music" ? 0.3f : 1.f);
         SoundExtension::SetVolume(group, std::clamp(volume, 0.f, 1.f));
     }
+    MainManager::Init();
 }
 
 void ProcedureLaunch::OnUpdate(float, float) {

@@ -1,7 +1,11 @@
 #include "shell/procedures/procedure_menu.h"
 
 #include "levels/chapter/chapter_manager.h"
+#include "menu/inventory/inventory_manager.h"
 #include "menu/main/menu_form.h"
+#include "menu/main/procedure_utlity.h"
+#include "menu/missions/mission_manager.h"
+#include "menu/training/trainning_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "shell/assets/sound_extension.h"
@@ -20,15 +24,20 @@ constexpr int kMenuMusic = 1;
 
 /// The models of one visit, in the order they are built. Each leaves in its destructor.
 struct ProcedureMenu::Managers {
-    explicit Managers(MenuForm&) {}
+    explicit Managers(MenuForm& form)
+        : m_InventoryManager(form), m_MissionManager(form), m_TrainningManager(form) {}
 
+    InventoryManager m_InventoryManager;
     ChapterManager m_ChapterManager;
+    MissionManager m_MissionManager;
+    TrainningManager m_TrainningManager;
 };
 
 ProcedureMenu::ProcedureMenu() = default;
 ProcedureMenu::~ProcedureMenu() = default;
 
 void ProcedureMenu::OnEnter() {
+    ProcedureUtlity::ResetTotal();
     ProfileReader::InitGlobalGameData();
     GameEntry::Event().Subscribe(this, &ProcedureMenu::OnOpenUIFormSuccess);
     m_CurrentDelay = 0;

@@ -3,6 +3,7 @@
 #include "battle/skills/skill_manager_base.h"
 #include "levels/game/game_base.h"
 #include "menu/inventory/inventory_manager.h"
+#include "menu/training/trainning_manager.h"
 #include "platform/framework/xml_localization_helper.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
@@ -31,6 +32,7 @@ void ProcedurePreload::OnEnter() {
         XmlLocalizationHelper(GameEntry::Localization()).LoadDictionary(dictionary, text);
     });
 
+    LoadCustomAsset("TrainningSpritesAsset", TrainningManager::m_TrainningSpritesAsset);
     LoadCustomAsset("SpritesAsset", SkillManagerBase::m_SkillSpritesAsset);
     LoadCustomAsset("EquipmentSpritesAsset", InventoryManager::m_EquipmentSpritesAsset);
     LoadCustomAsset("EquipBgSpritesAsset", InventoryManager::m_EquipmentBGSpritesAsset);

@@ -1,0 +1,128 @@
+#include "menu/main/menu_form.h"
+
+#include "menu/carousel/page_view.h"
+#include "menu/main/module_item.h"
+#include "menu/main/pop_up_panel_ctrl.h"
+#include "menu/missions/mission_panel_ctrl.h"
+#include "menu/stamina/main_manager.h"
+#include "menu/training/trainning_panel_ctrl.h"
+#include "platform/scene/fields.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "shell/assets/custom_resource_mgr.h"
+#include "shell/assets/sound_extension.h"
+#include "shell/events/level_events.h"
+#include "shell/events/menu_events.h"
+#include "shell/forms/ui_extension.h"
+#include "shell/procedures/procedure_menu.h"
+#include "shell/sdk/sdk_manager.h"
+#include "shell/utility/gold_utility.h"
+
+#include <fmt/core.h>
+
+namespace Kavren {
+
+namespace {
+
+namespace Key = Constant::Game;
+
+constexpr int kRunStartSound = 10004;
+constexpr float kDeductSeconds = 1;
+
+void OpenOnClick(Button& button, Node& panel) {
+    button.AddListener([&panel] {
+        SoundExtension::PlaySound(SoundExtension::kButtonSound);
+        panel.SetActive(true);
+    });
+}
+
+} // namespace
+
+void MenuForm::Bind(Fields& fields) {
+    fields.Required("m_CoinText", m_CoinText);
+    fields.Required("m_TeachPointText", m_TeachPointText);
+    fields.Required("m_VigorText", m_VigorText);
+    fields.Required("m_DeductVigorText", m_DeductVigorText);
+    fields.Required("m_PageView", m_PageView);
+    fields.Required("m_PopUpPanelCtrl", m_PopUpPanelCtrl);
+    fields.Required("m_StartButton", m_StartButton);
+    fields.Required("m_TipsButton", m_TipsButton);
+    fields.Required("BoxBtn", BoxBtn);
+    fields.Required("m_LeaderboardButton", m_LeaderboardButton);
+    fields.Required("m_TreasurePanel", m_TreasurePanel);
+    fields.Required("m_LeaderBoardPanel", m_LeaderBoardPanel);
+    fields.Required("m_MissionPanelCtrl", m_MissionPanelCtrl);
+    fields.Required("m_TrainningPanelCtrl", m_TrainningPanelCtrl);
+}
+
+void MenuForm::OnOpen(const FormData& userData) {
+    m_ProcedureMenu = OpenedFor<ProcedureMenu>(userData);
+    if (!m_ProcedureMenu)
+        return;
+
+    const auto refresh = [this](const auto&) { ShowGlobalData(); };
+    GameEntry::Event().Subscribe<OnGoldCollectEvent>(this, refresh);
+    GameEntry::Event().Subscribe<OnVigorChangeEvent>(this, refresh);
+    GameEntry::Event().Subscribe<OnTeachPointChangeEvent>(this, refresh);
+
+    m_StartButton->AddListener([this] { OnStartButtonClick(); });
+    m_TipsButton->AddListener([this] { OnTipsButtonClick(); });
+    OpenOnClick(*BoxBtn, *m_TreasurePanel);
+    OpenOnClick(*m_LeaderboardButton, *m_LeaderBoardPanel);
+}
+
+void MenuForm::OnResume() {
+    m_PageView->Init();
+    ShowGlobalData();
+    for (ModuleItem* item : GetNode().GetAllInChildren<ModuleItem>())
+        item->RefreshLock();
+}
+
+void MenuForm::CreatePopUpPanel() {
+    if (GameEntry::Setting().GetBool(Key::GameStarted))
+        m_PopUpPanelCtrl->OnInit(*m_ProcedureMenu);
+}
+
+bool MenuForm::IsOfferingRun() const {
+    return m_PopUpPanelCtrl->IsLive();
+}
+
+void MenuForm::StartGame(GameMode mode) {
+    ProfileSaver::SaveGlobalData(Key::CurrentGameMode, static_cast<int>(mode));
+    m_ProcedureMenu->StartGame();
+}
+
+void MenuForm::ShowGlobalData() {
+    m_CoinText->SetText(GoldUtility::SwitchGoldUnit(ProfileReader::GetGlobalData(Key::Gold)));
+    m_TeachPointText->SetText(std::to_string(ProfileReader::GetGlobalData(Key::TeachPoint)));
+    m_VigorText->SetText(fmt::format("{}/{}", ProfileReader::GetGlobalData(Key::Vigor), MainManager::kMaxVigor));
+}
+
+void MenuForm::OnStartButtonClick() {
+    // Runs are free until the battle tutorial has been played through.
+    if (ProfileReader::GetGlobalData(Key::FirstTimeBattle) != 0) {
+        if (!MainManager::HasEnoughVigorToEnterGame()) {
+            GameEntry::Event().Fire(OnVigorNotEnoughEvent{});
+            return;
+        }
+        CreateDeductText();
+    }
+    SoundExtension::PlaySound(kRunStartSound);
+    StartGame(GameMode::Survival);
+    SdkManager::LogAppEvent("clickStart");
+}
+
+void MenuForm::CreateDeductText() {
+    const Node& prototype = m_DeductVigorText->GetNode();
+    Node& text = prototype.Clone(prototype.Parent());
+    text.SetActive(true);
+    Tween::LocalMove(text, {text.LocalPosition().x, 0, 0}, kDeductSeconds);
+    text.Require<Text>().TweenColor({0, 0, 0, 0}, kDeductSeconds).OnComplete([&text] { text.Destroy(); });
+}
+
+void MenuForm::OnTipsButtonClick() {
+    CustomResourceMgr::LoadPrefabAsyn("UI/UIItems/receiveInfo_item", *this,
+                                      [this](const Template& preview) { preview.Instantiate(&GetNode()); });
+}
+
+} // namespace Kavren
