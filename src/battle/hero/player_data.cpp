@@ -5,7 +5,7 @@
 namespace Kavren {
 
 std::int64_t PlayerData::Heal(std::int64_t amount) {
-    const std::int64_t gained = std::min(amount, maxHpValue - HpValue);
+    const std::int64_t gained = HpValue > 0 ? std::min(amount, maxHpValue - HpValue) : 0;
     HpValue += gained;
     return gained;
 }

@@ -24,7 +24,7 @@ struct PlayerData : EntityData {
         return AttackValue + TempTryGunAtkValue + AngerExtraAtkValue + FightMasterExtraAtkValue +
                FullPowerExtraAtkValue;
     }
-    /// Adds HP up to the maximum and tells how much that was.
+    /// Adds HP up to the maximum and tells how much that was; nothing for a dead hero.
     std::int64_t Heal(std::int64_t amount);
 
     /// The rolled skills of the worn helmet, armor and weapon.

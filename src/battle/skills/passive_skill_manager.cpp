@@ -1,10 +1,10 @@
 #include "battle/skills/passive_skill_manager.h"
 
 #include "battle/hero/player_logic.h"
+#include "battle/skills/buffs.h"
 #include "battle/skills/skill_manager_base.h"
 #include "monsters/monster_logic.h"
 #include "platform/core/random.h"
-#include "platform/core/time.h"
 #include "shell/game_entry.h"
 #include "shell/utility/gold_utility.h"
 
@@ -14,32 +14,9 @@ namespace Kavren {
 
 namespace {
 
-/// Damage over time: a tick about every second, for five seconds of steps.
-class Buff10010 final : public BuffBase {
-public:
+struct Buff10010 final : DamageOverTimeBuff {
     Buff10010(MonsterLogic& monster, float damage)
-        : BuffBase(monster, 1010), m_Monster(monster), Damage(damage) {}
-
-    void OnUpdate() override {
-        releasetimer += Time::kFixedStep;
-        if (releasetimer >= ReleaseTime) {
-            m_Monster.RemoveBuff(m_BuffId);
-            return;
-        }
-        interval += Time::kFixedStep;
-        if (interval >= 1) {
-            interval = 0;
-            m_Monster.TakeDamage(Truncate(Damage), "-" + FloatText(Damage), SkillManagerBase::damageColor);
-        }
-    }
-
-private:
-    static constexpr float ReleaseTime = 5;
-
-    MonsterLogic& m_Monster;
-    float Damage;
-    float releasetimer = 0;
-    float interval = 0;
+        : DamageOverTimeBuff(monster, 1010, damage, FloatText(damage), SkillManagerBase::damageColor) {}
 };
 
 std::int64_t PercentOfAttack(const PlayerData& data, std::int64_t percent) {

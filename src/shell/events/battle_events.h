@@ -14,7 +14,6 @@ namespace Kavren {
 
 class CoinEffect;
 class MonsterLogic;
-class SkillItemBase;
 struct BulletData;
 struct EntityData;
 struct PlayerData;
@@ -45,7 +44,6 @@ struct OnEnemyHitBackEvent {
 struct OnSkillApplyDamageEvent {
     int SkillId = 0;
     Handle<MonsterLogic> Monster;
-    Handle<SkillItemBase> Item;
 };
 
 enum class HpChange { Hurt, Recover, Headshot };
