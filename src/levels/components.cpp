@@ -4,6 +4,8 @@
 #include "levels/chapter/check_point_manager.h"
 #include "levels/endless/endless_check_point.h"
 #include "levels/forms/boss_banner.h"
+#include "levels/forms/endless_settlement_form.h"
+#include "levels/forms/endless_skill_form.h"
 #include "levels/forms/game_on_form.h"
 #include "levels/forms/pause_form.h"
 #include "levels/forms/question_form.h"
@@ -26,6 +28,7 @@ void RegisterLevelComponents() {
     Scene::Components().Add<SkillForm, SkillSelectCtrl, SkillUiBase, SkillItemUI, QuestionForm>();
     Scene::Components().Add<QueenTween, ThornsTween, TitanTween, ButcherTween>();
     Scene::Components().Add<EndlessCheckPointManager, EndlessCheckPoint, EndlessCheckPointWave>();
+    Scene::Components().Add<EndlessSkillForm, EndlessSettlementForm>();
 }
 
 } // namespace Kavren

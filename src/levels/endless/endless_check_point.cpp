@@ -4,6 +4,7 @@
 #include "levels/forms/question_form.h"
 #include "levels/game/game_base.h"
 #include "levels/rooms/check_point_action.h"
+#include "menu/leaderboard/leader_board_manager.h"
 #include "platform/core/random.h"
 #include "platform/tween/tween.h"
 #include "shell/events/level_events.h"
@@ -39,6 +40,7 @@ struct EndlessStartMoveForCheckPointInit : EndlessCheckPointAction {
 struct EndlessStopMoveForCheckPointClear : EndlessCheckPointAction {
     void DoAction(EndlessCheckPointManager& cm) override {
         const int cleared = GameBase::Level++;
+        LeaderBoardManager::UpdatePlayerRankData(cleared);
         ProfileSaver::SaveGlobalData(Constant::Game::CurrentEndlessPlayedLevel, GameBase::Level);
         cm.Scenery.SetFrontTrigger(false);
 

@@ -2,6 +2,7 @@
 
 #include "levels/forms/transition_item.h"
 #include "levels/game/game_base.h"
+#include "menu/leaderboard/leader_board_manager.h"
 #include "platform/core/time.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/text.h"
 #include "shell/assets/sound_extension.h"
 #include "shell/procedures/procedure_main.h"
-#include "shell/profile/serialize_tools.h"
 #include "shell/tables/level_rows.h"
 #include "shell/utility/gold_utility.h"
 
@@ -23,12 +23,6 @@ constexpr float kBarSeconds = 0.5f;
 
 const DRLevelData& PlayingChapterRow() {
     return GameEntry::Table<DRLevelData>().Get(ProfileReader::PlayingChapter());
-}
-
-int BestEndlessRoom() {
-    const auto rank = ProfileReader::ReadRecord(Constant::Game::PlayerLeaderBoardRankData,
-                                                SerializeTools::FromJson<PlayerRankData>);
-    return rank ? rank->PassLvNum : 0;
 }
 
 int LevelCap() {
@@ -86,7 +80,7 @@ void GameOnForm::UpdateStatisticText() {
     const int room = GameBase::Level;
     if (ProfileReader::CurrentGameMode() == GameMode::Endless) {
         m_LevelStatisticsText->SetText(fmt::format("Level:{}", room));
-        m_BestStatisticsText->SetText(fmt::format("Best:{}", BestEndlessRoom()));
+        m_BestStatisticsText->SetText(fmt::format("Best:{}", LeaderBoardManager::m_PlayerRankData.PassLvNum));
         return;
     }
     const DRLevelData& chapter = PlayingChapterRow();

@@ -2,6 +2,7 @@
 
 #include "battle/hero/player_logic.h"
 #include "battle/skills/skill_manager.h"
+#include "levels/forms/skill_form_entrance.h"
 #include "levels/forms/skill_select_ctrl.h"
 #include "levels/forms/skill_ui_base.h"
 #include "levels/game/game_base.h"
@@ -53,24 +54,13 @@ void SkillForm::OnOpen(const FormData& userData) {
     });
 
     TitleText->SetText(FillSlots(Translate("SkillForm.TopTitle"), {std::to_string(Hero().Level)}));
-    TopBar->SetActive(false);
-    Content->SetLocalScale(kZero);
     // A re-roll paid for before the first offer would be overwritten by it.
     Group().Interactable = false;
-    Tween::Delay(*this, 0.15f, [this] { TopBarAnimation(); });
-    GameBase::PauseGame();
-}
-
-void SkillForm::TopBarAnimation() {
-    const float height = TopBar->Position().y;
-    TopBar->Translate(kUp * 50.f);
-    TopBar->SetActive(true);
-    Tween::MoveY(*TopBar, height, 0.5f).OnComplete([this] {
-        Tween::Scale(*Content, kOne, 0.35f).OnComplete([this] {
-            Group().Interactable = true;
-            ShowSkills(m_CurrentSkillManager->GetRandomSkillList_First());
-        });
+    PlaySkillFormEntrance(*TopBar, *Content, [this] {
+        Group().Interactable = true;
+        ShowSkills(m_CurrentSkillManager->GetRandomSkillList_First());
     });
+    GameBase::PauseGame();
 }
 
 void SkillForm::ShowSkills(const std::vector<int>& offer) {

@@ -20,7 +20,6 @@ public:
     void OnOpen(const FormData& userData) override;
 
 private:
-    void TopBarAnimation();
     void ShowSkills(const std::vector<int>& offer);
     void OnClickChosenSkillBtn(int skillId);
     void RefreshSkillCallBack();

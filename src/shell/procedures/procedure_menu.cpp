@@ -2,6 +2,7 @@
 
 #include "levels/chapter/chapter_manager.h"
 #include "menu/inventory/inventory_manager.h"
+#include "menu/leaderboard/leader_board_manager.h"
 #include "menu/main/menu_form.h"
 #include "menu/main/procedure_utlity.h"
 #include "menu/missions/mission_manager.h"
@@ -39,6 +40,7 @@ ProcedureMenu::~ProcedureMenu() = default;
 void ProcedureMenu::OnEnter() {
     ProcedureUtlity::ResetTotal();
     ProfileReader::InitGlobalGameData();
+    LeaderBoardManager::InitPlayerRankData();
     GameEntry::Event().Subscribe(this, &ProcedureMenu::OnOpenUIFormSuccess);
     m_CurrentDelay = 0;
     m_StartGame = false;
