@@ -3,6 +3,9 @@
 #include "menu/badges/red_dot_items.h"
 #include "menu/carousel/page_view.h"
 #include "menu/carousel/pass_reward.h"
+#include "menu/leaderboard/endless_ui_ctrl.h"
+#include "menu/leaderboard/figure_item.h"
+#include "menu/leaderboard/leader_board_panel_ctrl.h"
 #include "menu/main/common_toggle.h"
 #include "menu/main/main_toggle.h"
 #include "menu/main/menu_form.h"
@@ -21,6 +24,7 @@ void RegisterMenuComponents() {
     auto& components = Scene::Components();
     components.Add<MenuForm, MainToggle, CommonToggle, ModuleItem, PopUpPanelCtrl>();
     components.Add<PageView, EnhanceItem, PassReward, VigorResumeCtrl, VigorPanelCtrl>();
+    components.Add<EndlessUiCtrl, LeaderBoardPanelCtrl, FigureItem, PlayerFigureItem>();
     components.Add<TrainningPanelCtrl, SubTrainUIItem, MissionPanelCtrl, MissionUIItem>();
     components.Add<MissionModuleRedDotItem, TrainingModuleRedDotItem, BattleModuleRedDotItem,
                    EquipmentModuleRedDotItem>();

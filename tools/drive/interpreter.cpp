@@ -52,9 +52,9 @@ void Play(Bot& bot, Words& words, Json& answer) {
     const std::string_view what = words.Word();
     if (what == "frames") {
         bot.Play(Last(words, &Words::Count));
-    } else if (what == "run") {
+    } else if (what == "run" || what == "endless") {
         words.End();
-        const RunResult run = bot.Run(RunKind::Chapter);
+        const RunResult run = bot.Run(what == "run" ? RunKind::Chapter : RunKind::Endless);
         answer = {{"outcome", NameOf(run.Outcome)}, {"room", run.Room}, {"frames", run.Frames}};
     } else {
         throw DriveError(fmt::format("the bot does not know \"{}\"", what));
@@ -118,7 +118,8 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
              Battle::Learn(Last(words, &Words::Count));
              self.m_Driver.Frames(1);
          }},
-        {"bot", "frames N | run", "the bot plays N frames, or a chapter run from the menu back to the menu",
+        {"bot", "frames N | run | endless",
+         "the bot plays N frames, or a chapter or endless run from the menu back to the menu",
          [](Interpreter& self, Words& words, Json& answer) { Play(self.m_Bot, words, answer); }},
         {"monkey", "N", "N frames of random taps, drags and clock jumps",
          [](Interpreter& self, Words& words, Json&) { self.m_Monkey.Play(Last(words, &Words::Count)); }},

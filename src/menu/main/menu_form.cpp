@@ -1,6 +1,9 @@
 #include "menu/main/menu_form.h"
 
+#include "levels/endless/endless_level_manager.h"
 #include "menu/carousel/page_view.h"
+#include "menu/leaderboard/endless_ui_ctrl.h"
+#include "menu/leaderboard/leader_board_panel_ctrl.h"
 #include "menu/main/module_item.h"
 #include "menu/main/pop_up_panel_ctrl.h"
 #include "menu/missions/mission_panel_ctrl.h"
@@ -46,11 +49,13 @@ void MenuForm::Bind(Fields& fields) {
     fields.Required("m_PageView", m_PageView);
     fields.Required("m_PopUpPanelCtrl", m_PopUpPanelCtrl);
     fields.Required("m_StartButton", m_StartButton);
+    fields.Required("m_EndlessStartButton", m_EndlessStartButton);
+    fields.Required("m_EndlessUiCtrl", m_EndlessUiCtrl);
     fields.Required("m_TipsButton", m_TipsButton);
     fields.Required("BoxBtn", BoxBtn);
     fields.Required("m_LeaderboardButton", m_LeaderboardButton);
     fields.Required("m_TreasurePanel", m_TreasurePanel);
-    fields.Required("m_LeaderBoardPanel", m_LeaderBoardPanel);
+    fields.Required("m_LeaderBoardPanelCtrl", m_LeaderBoardPanelCtrl);
     fields.Required("m_MissionPanelCtrl", m_MissionPanelCtrl);
     fields.Required("m_TrainningPanelCtrl", m_TrainningPanelCtrl);
 }
@@ -66,9 +71,11 @@ void MenuForm::OnOpen(const FormData& userData) {
     GameEntry::Event().Subscribe<OnTeachPointChangeEvent>(this, refresh);
 
     m_StartButton->AddListener([this] { OnStartButtonClick(); });
+    m_EndlessStartButton->AddListener([this] { OnStartButton_EndlessModeClick(); });
     m_TipsButton->AddListener([this] { OnTipsButtonClick(); });
     OpenOnClick(*BoxBtn, *m_TreasurePanel);
-    OpenOnClick(*m_LeaderboardButton, *m_LeaderBoardPanel);
+    OpenOnClick(*m_LeaderboardButton, m_LeaderBoardPanelCtrl->GetNode());
+    m_EndlessUiCtrl->OnInit();
 }
 
 void MenuForm::OnResume() {
@@ -95,7 +102,8 @@ void MenuForm::StartGame(GameMode mode) {
 void MenuForm::ShowGlobalData() {
     m_CoinText->SetText(GoldUtility::SwitchGoldUnit(ProfileReader::GetGlobalData(Key::Gold)));
     m_TeachPointText->SetText(std::to_string(ProfileReader::GetGlobalData(Key::TeachPoint)));
-    m_VigorText->SetText(fmt::format("{}/{}", ProfileReader::GetGlobalData(Key::Vigor), MainManager::kMaxVigor));
+    m_VigorText->SetText(
+        fmt::format("{}/{}", ProfileReader::GetGlobalData(Key::Vigor), MainManager::kMaxVigor));
 }
 
 void MenuForm::OnStartButtonClick() {
@@ -110,6 +118,14 @@ void MenuForm::OnStartButtonClick() {
     SoundExtension::PlaySound(kRunStartSound);
     StartGame(GameMode::Survival);
     SdkManager::LogAppEvent("clickStart");
+}
+
+void MenuForm::OnStartButton_EndlessModeClick() {
+    SoundExtension::PlaySound(kRunStartSound);
+    if (EndlessManager::CanPlayEndlessMode())
+        StartGame(GameMode::Endless);
+    else
+        SdkManager::CreateWarnText("Come Back Tomorrow!");
 }
 
 void MenuForm::CreateDeductText() {

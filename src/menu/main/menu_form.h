@@ -6,6 +6,8 @@
 namespace Kavren {
 
 class Button;
+class EndlessUiCtrl;
+class LeaderBoardPanelCtrl;
 class MissionPanelCtrl;
 class PageView;
 class PopUpPanelCtrl;
@@ -27,6 +29,7 @@ public:
     /// For a new run that has been paid for.
     void StartGame(GameMode mode);
 
+    LeaderBoardPanelCtrl* m_LeaderBoardPanelCtrl = nullptr;
     MissionPanelCtrl* m_MissionPanelCtrl = nullptr;
     TrainningPanelCtrl* m_TrainningPanelCtrl = nullptr;
 
@@ -35,6 +38,7 @@ public:
 private:
     void ShowGlobalData();
     void OnStartButtonClick();
+    void OnStartButton_EndlessModeClick();
     void CreateDeductText();
     void OnTipsButtonClick();
 
@@ -45,10 +49,11 @@ private:
     PageView* m_PageView = nullptr;
     PopUpPanelCtrl* m_PopUpPanelCtrl = nullptr;
     Button* m_StartButton = nullptr;
+    Button* m_EndlessStartButton = nullptr;
+    EndlessUiCtrl* m_EndlessUiCtrl = nullptr;
     Button* m_TipsButton = nullptr;
     Button* m_LeaderboardButton = nullptr;
     Node* m_TreasurePanel = nullptr;
-    Node* m_LeaderBoardPanel = nullptr;
     ProcedureMenu* m_ProcedureMenu = nullptr;
 };
 
