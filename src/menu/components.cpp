@@ -14,6 +14,11 @@
 #include "menu/missions/mission_panel_ctrl.h"
 #include "menu/missions/mission_ui_item.h"
 #include "menu/stamina/vigor_ctrls.h"
+#include "menu/store/store_goods.h"
+#include "menu/store/store_panel_ctrl.h"
+#include "menu/store/store_popups.h"
+#include "menu/store/store_racks.h"
+#include "menu/store/store_reward_item.h"
 #include "menu/training/sub_train_ui_item.h"
 #include "menu/training/trainning_panel_ctrl.h"
 #include "platform/scene/scene.h"
@@ -26,6 +31,8 @@ void RegisterMenuComponents() {
     components.Add<PageView, EnhanceItem, PassReward, VigorResumeCtrl, VigorPanelCtrl>();
     components.Add<EndlessUiCtrl, LeaderBoardPanelCtrl, FigureItem, PlayerFigureItem>();
     components.Add<TrainningPanelCtrl, SubTrainUIItem, MissionPanelCtrl, MissionUIItem>();
+    components.Add<StorePanelCtrl, SubStoreUIItem, SubStoreSellFragItem, StoreRewardItem, StoreGoodsView>();
+    components.Add<StoreExchangeDetialItem, StoreSellFragItem>();
     components.Add<MissionModuleRedDotItem, TrainingModuleRedDotItem, BattleModuleRedDotItem,
                    EquipmentModuleRedDotItem>();
 }

@@ -8,6 +8,7 @@
 #include "menu/main/pop_up_panel_ctrl.h"
 #include "menu/missions/mission_panel_ctrl.h"
 #include "menu/stamina/main_manager.h"
+#include "menu/store/store_panel_ctrl.h"
 #include "menu/training/trainning_panel_ctrl.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/button.h"
@@ -42,6 +43,7 @@ void OpenOnClick(Button& button, Node& panel) {
 } // namespace
 
 void MenuForm::Bind(Fields& fields) {
+    fields.Required("m_StorePanelCtrl", m_StorePanelCtrl);
     fields.Required("m_CoinText", m_CoinText);
     fields.Required("m_TeachPointText", m_TeachPointText);
     fields.Required("m_VigorText", m_VigorText);

@@ -12,6 +12,7 @@ class MissionPanelCtrl;
 class PageView;
 class PopUpPanelCtrl;
 class ProcedureMenu;
+class StorePanelCtrl;
 class Text;
 class TrainningPanelCtrl;
 
@@ -30,6 +31,7 @@ public:
     void StartGame(GameMode mode);
 
     LeaderBoardPanelCtrl* m_LeaderBoardPanelCtrl = nullptr;
+    StorePanelCtrl* m_StorePanelCtrl = nullptr;
     MissionPanelCtrl* m_MissionPanelCtrl = nullptr;
     TrainningPanelCtrl* m_TrainningPanelCtrl = nullptr;
 

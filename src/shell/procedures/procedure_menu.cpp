@@ -6,6 +6,7 @@
 #include "menu/main/menu_form.h"
 #include "menu/main/procedure_utlity.h"
 #include "menu/missions/mission_manager.h"
+#include "menu/store/store_panel_ctrl.h"
 #include "menu/training/trainning_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -93,6 +94,7 @@ void ProcedureMenu::OnOpenUIFormSuccess(const OpenUIFormSuccessEvent& event) {
 
 void ProcedureMenu::InitManagers() {
     m_Managers = std::make_unique<Managers>(*m_MenuForm);
+    m_MenuForm->m_StorePanelCtrl->Init();
 }
 
 } // namespace Kavren
