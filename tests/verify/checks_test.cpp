@@ -149,5 +149,27 @@ TEST_F(Verify, TemplatesAreBuiltByTheGamesOwnLoader) {
     }
 }
 
+TEST_F(Verify, AChapterAgreesWithItsRooms) {
+    Write("rooms/cast.yaml", "boss: {row: 33}");
+    Write("rooms/C2.yaml", "{theme: dunes, rooms: {start: {}, 1: {waves: boss}}}");
+    for (const std::string name : {"SpawnPoint/C2", "ScenePrefab/201", "ScenePrefab/202", "GameSceneModel/DynamicScene2"})
+        WriteFile(m_Options.out / ("Entities/" + name + ".json"), "{}");
+    DRMonster boss;
+    boss.Id = 33;
+    boss.PrefabId = 5001;
+    WriteTable<DRMonster>({boss});
+
+    DRLevelData chapter;
+    chapter.Id = 2;
+    chapter.MaxLevel = 1;
+    chapter.ShowBoss = "5001";
+    ExpectFaults<DRLevelData>(CheckRooms, chapter,
+                              {{[](DRLevelData& row) { row.MaxLevel = 2; }, "must run from 1 to 2"},
+                               {[](DRLevelData& row) { row.ShowBoss = "5002"; }, "not in the chapter's last room"}});
+
+    WriteTable<DRMonster>({});
+    EXPECT_THAT(Faults(CheckRooms), testing::Contains(HasSubstr("Monster has no row 33")));
+}
+
 } // namespace
 } // namespace Kavren::Bake

@@ -10,6 +10,8 @@ void CheckAssetTables(Content& content);
 void CheckBattleTables(Content& content);
 /// Chapters, quizzes and the tutorial.
 void CheckLevelTables(Content& content);
+/// Each layout has the rooms that its chapter counts on, with monsters that exist and the boss of its banner.
+void CheckRooms(Content& content);
 /// Equipment, the store, training, missions and rivals.
 void CheckMenuTables(Content& content);
 /// The keys that templates show, and the texts that code fills in.

@@ -26,6 +26,7 @@ public:
 
     explicit Content(const Options& options);
 
+    const Context& GetContext() const { return m_Context; }
     const std::filesystem::path& AssetFolder() const { return m_Context.GetOptions().out; }
     /// The baked node trees, as paths below the asset folder.
     std::vector<std::string> Templates() const;

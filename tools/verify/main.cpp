@@ -21,7 +21,7 @@ int main(int argc, char** argv) try {
 
     Content content({.content = argv[1], .out = std::filesystem::path(argv[2]) / "Assets/GameMain"});
     for (const auto check :
-         {CheckAssetTables, CheckBattleTables, CheckLevelTables, CheckMenuTables, CheckTexts, CheckTemplates})
+         {CheckAssetTables, CheckBattleTables, CheckLevelTables, CheckRooms, CheckMenuTables, CheckTexts, CheckTemplates})
         check(content);
     for (const std::string& fault : content.Faults())
         fmt::print(stderr, "{}\n", fault);
