@@ -33,7 +33,7 @@ void HPBarItem::Bind(Fields& fields) {
 
 void HPBarItem::Init(Entity& owner) {
     UICamera = &Scene::Require("Camera").Require<Camera>();
-    m_GameCamera = &Scene::Current().Require("GameCamera").Require<Camera>();
+    m_GameCamera = &Scene::Require("GameCamera").Require<Camera>();
     m_Owner = &owner;
     m_OwnerId = owner.Id();
     m_MainHpBar->FillAmount = 1;
