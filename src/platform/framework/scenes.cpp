@@ -12,11 +12,11 @@ namespace Kavren {
 
 void Scenes::Load(const std::string& assetPath) {
     m_Resources.LoadTemplate(assetPath, *this, [this, assetPath](const Template& scene) {
-        // The scene is current before its components wake, so that what they create goes with it.
-        Node& root = Node::Create(std::filesystem::path(assetPath).stem().string(), &Scene::Root());
-        Scene::SetCurrent(root);
-        scene.Instantiate(&root);
-        m_Loaded.push_back({assetPath, &root});
+        // The holder is current while the components wake, so that what they create goes with the scene.
+        Node& holder = Node::Create(std::filesystem::path(assetPath).stem().string(), &Scene::Root());
+        Scene::SetCurrent(holder);
+        Scene::SetCurrent(scene.Instantiate(&holder));
+        m_Loaded.push_back({assetPath, &holder});
         m_Events.Fire(LoadSceneSuccessEvent{assetPath});
     });
 }

@@ -71,7 +71,7 @@ std::optional<Element> ChooseInMenu(const Controls& controls, Random& random) {
     // The tutorial leaves only its own target within reach.
     if (Scene::Find("GuidePanel(Clone)"))
         return controls.empty() ? std::nullopt : std::optional(controls.front());
-    if (std::optional<Element> way = Named(controls, {"Close", "BattleTab"}))
+    if (std::optional<Element> way = Named(controls, {"Close", "QuitButton", "Battle"}))
         return way;
     return AnyWithoutAd(controls, random);
 }

@@ -21,10 +21,11 @@ constexpr float kTopSpeed = 60;
 struct Warning {
     int TypeId;
     float Radius;
-    float Length;
+    /// A strip along its forward, as long as its scale says; otherwise a circle.
+    bool IsStrip;
 };
 constexpr std::array<Warning, 4> kWarnings = {
-    {{40011, 0.7f, 20}, {40012, 1.3f, 0}, {40013, 1.3f, 0}, {40015, 1.5f, 12}}};
+    {{40011, 0.7f, true}, {40012, 1.3f, false}, {40013, 1.3f, false}, {40015, 1.5f, true}}};
 
 /// How near a bullet's centre may come, for those that are not small.
 float ReachOf(std::string_view bulletClass) {
@@ -84,8 +85,9 @@ void Eyes::Notice(const EntityLogic& logic, Sight& sight) {
     } else {
         for (const Warning& warning : kWarnings)
             if (warning.TypeId == entity->m_EntityData->m_TypeId)
-                sight.Threats.push_back({Threat::Kind::Warning, node.Position(), kZero, warning.Radius,
-                                         OnFloor(node.Forward()) * warning.Length});
+                sight.Threats.push_back(
+                    {Threat::Kind::Warning, node.Position(), kZero, warning.Radius,
+                     OnFloor(node.Forward()) * (warning.IsStrip ? node.LocalScale().z : 0)});
     }
 }
 
