@@ -35,6 +35,9 @@ struct TrainingModuleRedDotItem final : ModuleRedDotItemBase {
 struct BattleModuleRedDotItem final : ModuleRedDotItemBase {
     BattleModuleRedDotItem() : ModuleRedDotItemBase(4, RedDotManager::ReturnBattleModuleRedDot) {}
 };
+struct BoxRedDotItem final : ModuleRedDotItemBase {
+    BoxRedDotItem() : ModuleRedDotItemBase(4, RedDotManager::ReturnBattleModuleRedDot) {}
+};
 struct EquipmentModuleRedDotItem final : ModuleRedDotItemBase {
     EquipmentModuleRedDotItem() : ModuleRedDotItemBase(2, RedDotManager::ReturnEquipModuleRedDot) {}
 };

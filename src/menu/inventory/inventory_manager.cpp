@@ -1,5 +1,10 @@
 #include "menu/inventory/inventory_manager.h"
 
+#include "battle/hero/player_data.h"
+#include "menu/inventory/character_equipment_ctrl.h"
+#include "menu/inventory/equipment_inventory_ctrl.h"
+#include "menu/inventory/fragment_inventory_ctrl.h"
+#include "menu/main/menu_form.h"
 #include "platform/core/random.h"
 #include "shell/profile/profile.h"
 #include "shell/sdk/sdk_manager.h"
@@ -10,9 +15,6 @@
 namespace Kavren {
 
 namespace {
-constexpr int kBaseAttack = 100;
-constexpr int kBaseHp = 400;
-
 /// By `EquipmentType`.
 constexpr std::array kStatKeys{
     Constant::Game::EquipmentDamageReduceValue, Constant::Game::EquipmentHpValue,
@@ -25,11 +27,16 @@ int TotalValue(const InventoryItemData* item) {
 }
 } // namespace
 
-InventoryManager::InventoryManager(MenuForm&) {
+InventoryManager::InventoryManager(MenuForm& form) : m_EquipmentInventoryCtrl(form.m_EquipmentInventoryCtrl) {
     Load();
     GameEntry::Event().Subscribe(this, &InventoryManager::CreateNewInventoryItem);
     GameEntry::Event().Subscribe(this, &InventoryManager::EquipmentSwitch);
     GameEntry::Event().Subscribe(this, &InventoryManager::EquipmentTakeOff);
+
+    // The panels subscribe after the model, so that they find it up to date.
+    form.m_FragmentInventoryCtrl->Initialize();
+    form.m_CharacterEquipmentCtrl->Initialize();
+    m_EquipmentInventoryCtrl->Initialize();
 }
 
 const DREquipment& InventoryManager::RowOf(int itemid) {
@@ -64,10 +71,10 @@ InventoryItemData* InventoryManager::GetItemInSlot(int slot) {
 
 int InventoryManager::GetPlayerBaseValueData(EquipmentType eqtype) {
     if (eqtype == EquipmentType::Weapon)
-        return SaturateToInt(std::int64_t{kBaseAttack} +
+        return SaturateToInt(std::int64_t{PlayerData::kBaseAttack} +
                              ProfileReader::GetGlobalData(Constant::Game::TrainAtkValue));
     if (eqtype == EquipmentType::Armor)
-        return SaturateToInt(std::int64_t{kBaseHp} +
+        return SaturateToInt(std::int64_t{PlayerData::kBaseHp} +
                              ProfileReader::GetGlobalData(Constant::Game::TrainHpValue));
     return 0;
 }
@@ -154,6 +161,7 @@ void InventoryManager::CreateNewInventoryItem(const OnCreateNewInventoryEvent& e
     if (!event.UserData || !CheckRoomForItem())
         return;
     m_InventoryItemDic.emplace_back(GetUniqueIDForInventoryDic(), event.UserData);
+    m_EquipmentInventoryCtrl->CreateNewEquipment(event.UserData, event.NeedToShowInventoryUI);
     SaveFragmentData();
     SaveInventoryItemData();
 }
@@ -170,14 +178,18 @@ void InventoryManager::EquipmentSwitch(const OnEquipmentSwitchEvent& event) {
     } else {
         SdkManager::CreateWarnText("Take Off First");
     }
-    WronEquipmentChange();
-    SaveInventoryItemData();
+    FinishDressing();
 }
 
 void InventoryManager::EquipmentTakeOff(const OnEquipmentTakeOffEvent& event) {
     m_InventoryItemDic.at(event.ListId).second->IsOn = false;
+    FinishDressing();
+}
+
+void InventoryManager::FinishDressing() {
     WronEquipmentChange();
     SaveInventoryItemData();
+    m_EquipmentInventoryCtrl->PlaceSlots();
 }
 
 OnFragmentChangeEvent OnFragmentChangeEvent::Create(std::shared_ptr<FragmentData> changed) {

@@ -13,6 +13,7 @@
 
 namespace Kavren {
 
+class EquipmentInventoryCtrl;
 class MenuForm;
 class SpritesAsset;
 struct Sprite;
@@ -113,6 +114,7 @@ private:
     void CreateNewInventoryItem(const OnCreateNewInventoryEvent& event);
     void EquipmentSwitch(const OnEquipmentSwitchEvent& event);
     void EquipmentTakeOff(const OnEquipmentTakeOffEvent& event);
+    void FinishDressing();
 
     static void LoadFragments();
     static void LoadItems();
@@ -125,6 +127,8 @@ private:
     static inline std::array<Item, kPositions> WornEquipmentDic;
     /// For each accessory slot, the key of the item that was last put there.
     static inline std::vector<int> CharacterEquipSlotOrderList = std::vector<int>(kPositions, -1);
+
+    Handle<EquipmentInventoryCtrl> m_EquipmentInventoryCtrl;
 };
 
 } // namespace Kavren

@@ -4,6 +4,10 @@
 #include "menu/carousel/page_view.h"
 #include "menu/leaderboard/endless_ui_ctrl.h"
 #include "menu/leaderboard/leader_board_panel_ctrl.h"
+#include "menu/boxes/treasure_panel_ctrl.h"
+#include "menu/inventory/character_equipment_ctrl.h"
+#include "menu/inventory/equipment_inventory_ctrl.h"
+#include "menu/inventory/fragment_inventory_ctrl.h"
 #include "menu/main/module_item.h"
 #include "menu/main/pop_up_panel_ctrl.h"
 #include "menu/missions/mission_panel_ctrl.h"
@@ -56,8 +60,11 @@ void MenuForm::Bind(Fields& fields) {
     fields.Required("m_TipsButton", m_TipsButton);
     fields.Required("BoxBtn", BoxBtn);
     fields.Required("m_LeaderboardButton", m_LeaderboardButton);
-    fields.Required("m_TreasurePanel", m_TreasurePanel);
     fields.Required("m_LeaderBoardPanelCtrl", m_LeaderBoardPanelCtrl);
+    fields.Required("m_EquipmentInventoryCtrl", m_EquipmentInventoryCtrl);
+    fields.Required("m_FragmentInventoryCtrl", m_FragmentInventoryCtrl);
+    fields.Required("m_CharacterEquipmentCtrl", m_CharacterEquipmentCtrl);
+    fields.Required("m_TreasurePanelCtrl", m_TreasurePanelCtrl);
     fields.Required("m_MissionPanelCtrl", m_MissionPanelCtrl);
     fields.Required("m_TrainningPanelCtrl", m_TrainningPanelCtrl);
 }
@@ -75,9 +82,9 @@ void MenuForm::OnOpen(const FormData& userData) {
     m_StartButton->AddListener([this] { OnStartButtonClick(); });
     m_EndlessStartButton->AddListener([this] { OnStartButton_EndlessModeClick(); });
     m_TipsButton->AddListener([this] { OnTipsButtonClick(); });
-    OpenOnClick(*BoxBtn, *m_TreasurePanel);
     OpenOnClick(*m_LeaderboardButton, m_LeaderBoardPanelCtrl->GetNode());
     m_EndlessUiCtrl->OnInit();
+    OpenOnClick(*BoxBtn, m_TreasurePanelCtrl->GetNode());
 }
 
 void MenuForm::OnResume() {

@@ -8,6 +8,9 @@ namespace Kavren {
 class Button;
 class EndlessUiCtrl;
 class LeaderBoardPanelCtrl;
+class CharacterEquipmentCtrl;
+class EquipmentInventoryCtrl;
+class FragmentInventoryCtrl;
 class MissionPanelCtrl;
 class PageView;
 class PopUpPanelCtrl;
@@ -15,6 +18,7 @@ class ProcedureMenu;
 class StorePanelCtrl;
 class Text;
 class TrainningPanelCtrl;
+class TreasurePanelCtrl;
 
 /// The main menu between runs. It keeps the header's counters up to date, starts runs, and holds the panels
 /// for the managers of one visit.
@@ -34,6 +38,10 @@ public:
     StorePanelCtrl* m_StorePanelCtrl = nullptr;
     MissionPanelCtrl* m_MissionPanelCtrl = nullptr;
     TrainningPanelCtrl* m_TrainningPanelCtrl = nullptr;
+    EquipmentInventoryCtrl* m_EquipmentInventoryCtrl = nullptr;
+    FragmentInventoryCtrl* m_FragmentInventoryCtrl = nullptr;
+    CharacterEquipmentCtrl* m_CharacterEquipmentCtrl = nullptr;
+    TreasurePanelCtrl* m_TreasurePanelCtrl = nullptr;
 
     Button* BoxBtn = nullptr;
 
@@ -55,7 +63,6 @@ private:
     EndlessUiCtrl* m_EndlessUiCtrl = nullptr;
     Button* m_TipsButton = nullptr;
     Button* m_LeaderboardButton = nullptr;
-    Node* m_TreasurePanel = nullptr;
     ProcedureMenu* m_ProcedureMenu = nullptr;
 };
 

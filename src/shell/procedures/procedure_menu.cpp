@@ -1,6 +1,7 @@
 #include "shell/procedures/procedure_menu.h"
 
 #include "levels/chapter/chapter_manager.h"
+#include "menu/boxes/treasure_box_manager.h"
 #include "menu/inventory/inventory_manager.h"
 #include "menu/leaderboard/leader_board_manager.h"
 #include "menu/main/menu_form.h"
@@ -27,13 +28,14 @@ constexpr int kMenuMusic = 1;
 /// The models of one visit, in the order they are built. Each leaves in its destructor.
 struct ProcedureMenu::Managers {
     explicit Managers(MenuForm& form)
-        : m_InventoryManager(form), m_MissionManager(form), m_TrainningManager(form),
+        : m_InventoryManager(form), m_MissionManager(form), m_TrainningManager(form), m_TreasureBoxManager(form),
           m_LeaderBoardManager(*form.m_LeaderBoardPanelCtrl) {}
 
     InventoryManager m_InventoryManager;
     ChapterManager m_ChapterManager;
     MissionManager m_MissionManager;
     TrainningManager m_TrainningManager;
+    TreasureBoxManager m_TreasureBoxManager;
     LeaderBoardManager m_LeaderBoardManager;
 };
 

@@ -37,6 +37,8 @@ void ProcedurePreload::OnEnter() {
     LoadCustomAsset("EquipmentSpritesAsset", InventoryManager::m_EquipmentSpritesAsset);
     LoadCustomAsset("EquipBgSpritesAsset", InventoryManager::m_EquipmentBGSpritesAsset);
     LoadCustomAsset("m_MeshFilterAsset", GameBase::m_MeshFilterAsset);
+    LoadObject(AssetUtility::GetEntityAsset("MainMenu", "RenderPlayerCamera"),
+               [](Node& camera) { camera.SetName("RenderPlayerCamera"); });
 }
 
 void ProcedurePreload::OnUpdate(float, float) {
