@@ -1,5 +1,7 @@
 #include "verify/checks.h"
 
+#include "levels/forms/question_form.h"
+
 #include "bake/core/text.h"
 
 namespace Kavren::Bake {
@@ -18,7 +20,8 @@ void CheckChapter(Content& content, const SourceRow<DRLevelData>& row) {
 
     const Cell questions{row.at, "Questions"};
     for (const int question : content.NeedList<int>(questions, row.Questions, row.MaxLevel == 30 ? 4 : 6))
-        content.NeedRow<DRQuestion>(questions, question);
+        if (question != QuestionForm::kRandomQuestion)
+            content.NeedRow<DRQuestion>(questions, question);
 
     const Cell fragments{row.at, "ItemReward"};
     for (const int fragment : content.NeedList<int>(fragments, row.ItemReward, 1))

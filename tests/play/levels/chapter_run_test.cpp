@@ -176,7 +176,8 @@ TEST_F(ChapterRunTest, AWinIsEitherResumableAndUnpaidOrPaidOnceAndOver) {
     EXPECT_EQ(Save().GetInt("EachChapterCompletedTimes1"), 1);
     EXPECT_EQ(Save().GetInt("TeachPoint"), Chapter().TpReward);
     EXPECT_EQ(Save().GetInt("Vigor"), vigor + Chapter().Vigor);
-    EXPECT_GE(InventoryManager::GetFragmentData(1003)->Amount, 10);
+    EXPECT_THAT(Texts(),
+                Contains("x " + std::to_string(ChapterManager::ParesItemReward(Chapter())[0].Amount)));
     EXPECT_THAT(Texts(), Contains("Chapter 1"));
 }
 
@@ -196,11 +197,12 @@ TEST_F(ChapterRunTest, ALaterWinDropsEveryItemButNoFirstClearRewards) {
 
 TEST_F(ChapterRunTest, ADeathPaysForTheShareOfTheChapterReached) {
     ResumeIn(15, [](PlayerData& hero) { hero.bSnitch = true; });
+    const int fragments = FragmentsOwned();
     Die();
     const int share = Chapter().GoldReward * 15 / 20;
     EXPECT_GE(Save().GetInt("Gold") - 3000, share + share * 5 / 100);
     EXPECT_LE(Save().GetInt("Gold") - 3000, share + share * 40 / 100 + 1);
-    EXPECT_THAT(FragmentsOwned(), testing::AllOf(testing::Gt(0), testing::Le(Chapter().MaxNum)));
+    EXPECT_THAT(FragmentsOwned() - fragments, testing::AllOf(testing::Gt(0), testing::Le(Chapter().MaxNum)));
     EXPECT_EQ(Save().GetInt("CurrentUnlockChapter"), 1);
 }
 

@@ -138,6 +138,7 @@ TEST_F(StoreTest, SellsWholeStacksOfMainEquipmentBelowTheTopRarity) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"出售", "获得"}));
     Tap("OkButton");
     Frames(1);
+    EXPECT_GT(Save().GetInt("Gold"), 3000);
     EXPECT_EQ(Save().GetInt("Gold"), 3000 + 7 * InventoryManager::RowOf(2003).SellPrice);
     EXPECT_THAT(Save().GetString("FragmentData"), testing::HasSubstr(R"({"Id":2003,"Amount":0})"));
     EXPECT_EQ(Scene::Find("Sale2003"), nullptr);
