@@ -1,5 +1,7 @@
 #include "verify/checks.h"
 
+#include "menu/store/store_manager.h"
+
 #include <set>
 
 namespace Kavren::Bake {
@@ -55,6 +57,18 @@ void CheckOffer(Content& content, const SourceRow<DRStore>& row) {
     CheckGoods(content, {row.at, "RewardType"}, row.RewardType, row.RewardWeaponId);
 }
 
+void CheckStore(Content& content) {
+    std::map<int, int> offersByRack;
+    for (const auto& [id, row] : content.Table<DRStore>()) {
+        CheckOffer(content, row);
+        ++offersByRack[row.GroupId];
+    }
+    for (int rack = 1; rack <= StoreManager::kRackCount; ++rack)
+        if (offersByRack[rack] < StoreManager::kOffersPerRack)
+            content.Report(fmt::format("tables/Store.tsv: rack {} draws {} different offers, but has only {}",
+                                       rack, StoreManager::kOffersPerRack, offersByRack[rack]));
+}
+
 } // namespace
 
 void CheckMenuTables(Content& content) {
@@ -69,8 +83,7 @@ void CheckMenuTables(Content& content) {
         content.Need({row.at, "MinValue"}, row.MinValue <= row.MaxValue + 1, "must be at most MaxValue + 1");
     }
     CheckBoxPools(content);
-    for (const auto& [id, row] : content.Table<DRStore>())
-        CheckOffer(content, row);
+    CheckStore(content);
     for (const auto& [id, row] : content.Table<DRTrain>())
         content.NeedKey({row.at, "Name"}, row.Name);
     for (const auto& [id, row] : content.Table<DRMission>()) {

@@ -10,8 +10,6 @@ namespace Kavren::StoreManager {
 
 namespace {
 
-constexpr int kOffersPerRack = 4;
-
 std::string OffersKey(int groupid) {
     return Constant::Numbered(Constant::Game::StoreGroupSubRewardItem, groupid);
 }

@@ -8,6 +8,7 @@
 namespace Kavren::StoreManager {
 
 constexpr int kRackCount = 3;
+constexpr int kOffersPerRack = 4;
 
 /// The Store rows still on offer, in display order: the saved ones, or else a first draw.
 std::vector<int> GetCurrentGroupItems(int groupid);
