@@ -1,5 +1,7 @@
 #include "drive/bot/bot.h"
 
+#include "battle/hero/player_logic.h"
+#include "monsters/monster_logic.h"
 #include "play/fixture/play_test.h"
 
 namespace Kavren {
@@ -21,9 +23,20 @@ TEST_F(BotTest, TakesANewProfileThroughChapterOneToTheResultsAndBack) {
     EXPECT_FALSE(Save().GetBool("GameStarted"));
 }
 
-TEST_F(BotTest, ANewProfileThatNeverDodgesDies) {
-    Boot();
-    EXPECT_EQ(Bot(Game(), Options.Seed, {.Dodges = false}).Run(RunKind::Chapter).Outcome, RunOutcome::Died);
+TEST_F(BotTest, DodgesMostOfWhatWouldHitAHeroStandingStill) {
+    EnterQuietRoom();
+    constexpr std::int64_t kPlenty = 100'000;
+    constexpr int kShooter = 4;
+    for (const float x : {-3.f, 3.f})
+        Spawn(kShooter, x, 9).m_MonsterData->Hp = kPlenty;
+    PlayerData& hero = *Hero().m_PlayerData;
+    const auto damageTaken = [&](bool dodges) {
+        hero.HpValue = hero.maxHpValue = kPlenty;
+        Bot(Game(), 1, {.Dodges = dodges}).Play(60 * kSecond);
+        return kPlenty - hero.HpValue;
+    };
+    const std::int64_t standing = damageTaken(false);
+    EXPECT_LT(damageTaken(true), standing / 4);
 }
 
 } // namespace

@@ -12,23 +12,27 @@ struct Damage {
     std::string (*Spoil)(std::string bytes);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.File;
+}
+
 class BrokenAssetTest : public testing::TestWithParam<Damage> {};
 
 TEST_P(BrokenAssetTest, EndsTheProgramWithAMessageThatNamesTheFile) {
     const Damage& damage = GetParam();
     const Bake::TempFolder install;
     fs::copy(ProgramFolder() / "kavren-drive", install / "kavren-drive");
-    fs::copy(ProgramFolder() / "Assets", install / "Assets",
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(ProgramFolder() / "Assets", install / "Assets", fs::copy_options::recursive);
     const fs::path file = install / "Assets/GameMain" / damage.File;
-    const std::string bytes = Bake::ReadFile(file);
-    fs::remove(file);
     if (damage.Spoil)
-        Bake::WriteFile(file, damage.Spoil(bytes));
+        Bake::WriteFile(file, damage.Spoil(Bake::ReadFile(file)));
+    else
+        fs::remove(file);
 
-    const DriveResult result = RunDrive({}, {"frames 60", "start chapter"}, install.Path());
+    const DriveResult result = RunDrive({}, {"bot run"}, install.Path());
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_THAT(result.Errors, testing::HasSubstr(damage.File));
+    // A template's faults are reported at the line of its source, which has another extension.
+    EXPECT_THAT(result.Errors, testing::HasSubstr(fs::path(damage.File).replace_extension().string()));
 }
 
 std::string Truncated(std::string bytes) {

@@ -28,7 +28,7 @@ until_logged() {
 }
 
 mkdir "$work/save"
-echo '{"Guide1": 1}' >"$work/save/save.json"
+echo '{"Guide1": 1, "FirstTimeBattle": 1}' >"$work/save/save.json"
 "$build/kavren" --save-dir "$work/save" 2>"$work/log" &
 game=$!
 until_logged loadResourceFinish true
