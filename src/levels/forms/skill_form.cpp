@@ -63,6 +63,11 @@ void SkillForm::OnOpen(const FormData& userData) {
     GameBase::PauseGame();
 }
 
+void SkillForm::OnUpdate(float, float) {
+    // A boss's entrance that began under this form ends by resuming the battle.
+    GameBase::PauseGame();
+}
+
 void SkillForm::ShowSkills(const std::vector<int>& offer) {
     int rollCount = 0;
     for (size_t i = 0; i < SkillSelectCtrlList.size(); ++i) {

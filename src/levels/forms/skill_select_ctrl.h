@@ -10,8 +10,8 @@ namespace Kavren {
 
 class SkillUiBase;
 
-/// One reel of the skill choice. Its children are its three cards; they roll upward by frames, whatever the
-/// time scale, and it takes no tap until it has stopped on the first of them.
+/// One reel of the skill choice. Its three cards roll upward by frames, whatever the time scale, and it takes
+/// no tap until it has stopped on the first of them.
 class SkillSelectCtrl final : public UIBase {
 public:
     void Update() override;

@@ -68,6 +68,7 @@ void LayoutGroup::Bind(Fields& fields) {
     fields.Optional("spacing", m_Spacing);
     fields.Optional("align", m_Align);
     fields.Optional("fit", m_Fit);
+    fields.Optional("minSize", m_MinSize);
 }
 
 void LayoutGroup::Gather(std::vector<Item>& items) const {
@@ -89,7 +90,7 @@ bool LayoutGroup::Refresh() {
     std::erase_if(m_Items, [](const Item& item) { return item.Target->GetNode().Get<IgnoreLayout>(); });
     const Vec2 padding(m_Padding[0] + m_Padding[2], m_Padding[1] + m_Padding[3]);
     const Vec2 content = Arrange(m_Items, own.Size() - padding);
-    own.SetSize(m_Fit.Apply(own.Size(), content + padding));
+    own.SetSize(m_Fit.Apply(own.Size(), glm::max(content + padding, m_MinSize)));
 
     const Vec2 corner = Vec2(m_Padding) + (own.Size() - padding - content) * m_Align.FromTopLeft();
     for (const Item& item : m_Items) {

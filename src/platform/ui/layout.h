@@ -78,6 +78,8 @@ private:
 
     /// Left, top, right, bottom.
     Vec4 m_Padding{0};
+    /// The least that it fits itself to.
+    Vec2 m_MinSize{0};
     Vec2 m_LastSize{-1};
     std::vector<Item> m_Last;
     std::vector<Item> m_Items;

@@ -81,7 +81,8 @@ void Text::Paint(Painter& painter, const Rect& area) const {
     };
     const Font& font = Font::Get();
     if (OutlineColor.a > 0) {
-        const Rgba color = OutlineColor.WithAlpha(OutlineColor.a * Color.a);
+        // The outline lies under the letters, and would muddy them if it did not fade first.
+        const Rgba color = OutlineColor.WithAlpha(OutlineColor.a * std::pow(Color.a, 3.f));
         for (const PlacedGlyph& glyph : m_Block.Glyphs) {
             paint(glyph, center - Vec2(0, kOutlineDrop * m_Block.FontSize), font.EdgeAt(kOutlineWidth),
                   color);
