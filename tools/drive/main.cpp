@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
            "The window, in pixels")
         ->default_str("540x960");
     app.add_flag("--sync", options.SyncSave, "Wait for the disk at every commit, as the game itself does");
-    app.add_flag("!--no-dodging", bot.Dodges, "The bot stands and fires, whatever comes at it");
-    app.add_flag("!--no-ads", bot.WatchesAds, "The bot does not watch an ad to be revived");
+    app.add_flag_callback(
+        "--no-dodging", [&] { bot.Dodges = false; }, "The bot stands and fires, whatever comes at it");
+    app.add_flag_callback(
+        "--no-ads", [&] { bot.WatchesAds = false; }, "The bot does not watch an ad to be revived");
     app.footer(Interpreter::Usage());
     CLI11_PARSE(app, argc, argv);
 

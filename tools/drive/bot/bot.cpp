@@ -15,6 +15,8 @@ constexpr int kReadingFrames = 20;
 constexpr int kMenuFrames = 60 * 60;
 /// No room takes this long, unless something is wrong.
 constexpr int kRoomFrames = 10 * 60 * 60;
+/// Two hours, since an endless run need never end by itself.
+constexpr int kRunFrames = 2 * 60 * 60 * 60;
 
 } // namespace
 
@@ -82,7 +84,7 @@ RunResult Bot::Run(RunKind kind) {
         result.Room = GameBase::Level;
         return framesInRoom > kRoomFrames;
     };
-    PlayUntil(isOver, std::numeric_limits<int>::max());
+    PlayUntil(isOver, kRunFrames);
     if (!Battle::Hero()) {
         result.Outcome = alive ? RunOutcome::Won : RunOutcome::Died;
         m_Driver.WaitForMenu();

@@ -53,6 +53,15 @@ std::optional<Element> AnyWithoutAd(Controls controls, Random& random) {
     return controls[random.Range(0, static_cast<int>(controls.size()))];
 }
 
+/// Of controls that each show a skill.
+Element BestSkill(const Controls& controls) {
+    const auto rank = [](const Element& control) {
+        return RankOf(control.Target->GetInChildren<SkillUiBase>()->SkillID);
+    };
+    return *std::min_element(controls.begin(), controls.end(),
+                             [&](const Element& a, const Element& b) { return rank(a) < rank(b); });
+}
+
 std::optional<Element> ChooseSkill(Controls controls) {
     if (std::optional<Element> receive = Named(controls, {"ReceiveBtn"}))
         return receive;
@@ -60,11 +69,17 @@ std::optional<Element> ChooseSkill(Controls controls) {
     constexpr std::size_t kReels = 3;
     if (controls.size() < kReels)
         return {};
-    const auto rank = [](const Element& reel) {
-        return RankOf(reel.Target->GetInChildren<SkillUiBase>()->SkillID);
-    };
-    return *std::min_element(controls.begin(), controls.end(),
-                             [&](const Element& a, const Element& b) { return rank(a) < rank(b); });
+    return BestSkill(controls);
+}
+
+/// The cards lock once enough of them are chosen.
+std::optional<Element> ChooseEndlessSkill(const Controls& controls) {
+    Controls cards = controls;
+    std::erase_if(cards, [](const Element& control) {
+        const auto* card = control.Target->Get<SkillUiBase>();
+        return !card || card->IsChosen || card->IsLock;
+    });
+    return cards.empty() ? Named(controls, {"ReceiveBtn"}) : BestSkill(cards);
 }
 
 std::optional<Element> ChooseInMenu(const Controls& controls, Random& random) {
@@ -96,6 +111,8 @@ std::optional<Element> ChooseControl(const Driver& driver, const BotOptions& opt
         return IsMenuClear(driver) ? std::nullopt : ChooseInMenu(controls, random);
     if (form == "SkillForm")
         return ChooseSkill(std::move(controls));
+    if (form == "EndlessSkillForm")
+        return ChooseEndlessSkill(controls);
     if (form == "PauseForm")
         return Named(controls, {"ResumeButton", "NoButton"});
     // The give-up button comes after three seconds, by when an ad would have started.

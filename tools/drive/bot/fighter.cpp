@@ -4,6 +4,8 @@
 #include "drive/bot/tactics.h"
 #include "platform/core/time.h"
 
+#include <algorithm>
+
 namespace Kavren {
 
 namespace {
@@ -17,6 +19,12 @@ constexpr int kFramesBeforeLeaving = 40;
 constexpr int kSpellFrames = 240;
 constexpr int kDetourFrames = 45;
 constexpr float kTeleportDistance = 3;
+
+constexpr std::size_t kThreatsInMind = 5;
+constexpr float kPlaceError = 0.6f;
+constexpr float kSpeedError = 0.3f;
+/// An error that changed with every glance would average out.
+constexpr int kFramesPerMisjudgement = 45;
 
 } // namespace
 
@@ -36,12 +44,30 @@ Vec2 Fighter::Steer(const PlayerLogic& hero) {
 
     m_Glances.push_back(m_Eyes.Glance(kFramesPerGlance * Time::kFrameSeconds));
     if (m_Glances.size() > kReactionFrames / kFramesPerGlance) {
-        if (!m_Dodges)
-            m_Glances.front().Threats.clear();
+        Misjudge(m_Glances.front().Threats);
         m_Heading = Decide(hero, m_Glances.front());
         m_Glances.pop_front();
     }
     return m_Heading;
+}
+
+// With perfect sight the bot is hardly ever hit, and a game balanced against it would be cruel to people.
+void Fighter::Misjudge(std::vector<Threat>& threats) {
+    if (m_Frame >= m_NextMisjudgement) {
+        m_NextMisjudgement = m_Frame + kFramesPerMisjudgement;
+        m_PlaceError = Heading(m_Random.Range(0.f, 360.f)) * m_Random.Range(0.f, kPlaceError);
+        m_SpeedError = 1 + m_Random.Range(-kSpeedError, kSpeedError);
+    }
+    const auto nearness = [this](const Threat& threat) {
+        return threat.Is == Threat::Kind::Warning ? 0 : distance(OnFloor(threat.Position), m_Place);
+    };
+    std::stable_sort(threats.begin(), threats.end(),
+                     [&](const Threat& a, const Threat& b) { return nearness(a) < nearness(b); });
+    threats.resize(m_Dodges ? std::min(threats.size(), kThreatsInMind) : 0);
+    for (Threat& threat : threats) {
+        threat.Position += m_PlaceError;
+        threat.Velocity *= m_SpeedError;
+    }
 }
 
 Vec2 Fighter::Decide(const PlayerLogic& hero, const Sight& seen) {

@@ -19,6 +19,8 @@ public:
     Vec2 Steer(const PlayerLogic& hero);
 
 private:
+    /// Keeps only the few nearest threats, and gets their places and speeds a little wrong.
+    void Misjudge(std::vector<Threat>& threats);
     Vec2 Decide(const PlayerLogic& hero, const Sight& seen);
     std::optional<Vec2> Goal(const PlayerLogic& hero, const Sight& seen);
 
@@ -34,6 +36,9 @@ private:
     /// When a monster last came, went or was hurt, or the room began.
     int m_ProgressFrame = 0;
     Vec2 m_Detour{0};
+    int m_NextMisjudgement = 0;
+    Vec3 m_PlaceError{0};
+    float m_SpeedError = 1;
 };
 
 } // namespace Kavren
