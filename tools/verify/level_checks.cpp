@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRoomsPerMultiplier = 5;
 /// The guess of the endless mode: its answers lead to one of the next two rows, whatever BtnA and BtnB say.
-constexpr int kGuessQuestion = 200;
+constexpr int kGuessQuestion = QuestionForm::kGuessQuestion;
 
 void CheckChapter(Content& content, const SourceRow<DRLevelData>& row) {
     content.NeedKey({row.at, "Title"}, row.Title);
@@ -73,6 +73,17 @@ void CheckQuestion(Content& content, const SourceRow<DRQuestion>& row) {
         CheckOffer(content, row);
 }
 
+/// The rows that the game opens without another row naming them.
+void CheckOpeningQuestions(Content& content) {
+    const auto need = [&](int id) {
+        if (!content.Table<DRQuestion>().contains(id))
+            content.Report(fmt::format("tables/Question.tsv: the quiz needs row {}", id));
+    };
+    need(kGuessQuestion);
+    for (int i = 0; i < QuestionForm::kRandomQuestionCount; ++i)
+        need(QuestionForm::kFirstRandomQuestion + i);
+}
+
 } // namespace
 
 void CheckLevelTables(Content& content) {
@@ -83,6 +94,7 @@ void CheckLevelTables(Content& content) {
         CheckChapter(content, row);
     for (const auto& [id, row] : content.Table<DRQuestion>())
         CheckQuestion(content, row);
+    CheckOpeningQuestions(content);
 }
 
 } // namespace Kavren::Bake

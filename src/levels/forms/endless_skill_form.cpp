@@ -7,7 +7,6 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "shell/assets/sound_extension.h"
 #include "shell/forms/texts.h"
@@ -17,10 +16,6 @@
 #include <algorithm>
 
 namespace Kavren {
-
-namespace {
-constexpr float kLockedAlpha = 0.45f;
-}
 
 void EndlessSkillForm::Bind(Fields& fields) {
     fields.Required("TopBar", TopBar);
@@ -89,7 +84,7 @@ void EndlessSkillForm::ShowChoice() {
     ReceiveBtn->Interactable = complete;
     for (SkillUiBase* card : SkillUiBaseList) {
         card->IsLock = complete && !card->IsChosen;
-        card->GetNode().GetOrAdd<CanvasGroup>().Alpha = card->IsLock ? kLockedAlpha : 1;
+        card->GetNode().Require<Button>().Interactable = !card->IsLock;
     }
 }
 

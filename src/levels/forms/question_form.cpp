@@ -62,7 +62,7 @@ void QuestionForm::OnOpen(const FormData& userData) {
         id == kRandomQuestion ? kFirstRandomQuestion + Random::Engine().Range(0, kRandomQuestionCount) : id);
 }
 
-/// The room that brings a quiz often brings a level-up too, whose form opens on top and resumes the game.
+/// A form that opens over this one, such as a skill choice or the revive offer, resumes the game.
 void QuestionForm::OnUpdate(float, float) {
     if (!m_Leaving)
         GameBase::PauseGame();

@@ -5,6 +5,7 @@
 #include "shell/profile/profile.h"
 #include "shell/profile/serialize_tools.h"
 #include "shell/tables/menu_rows.h"
+#include "shell/utility/tool_utility.h"
 
 namespace Kavren {
 
@@ -78,11 +79,13 @@ void LeaderBoardManager::InitLeadboardRankDic() {
         m_PlayerRankList = std::move(*saved);
         return;
     }
+    // Dealt in turn, so that no two neighbours share a face.
+    const std::vector<int> portraits = ToolUtility::DrawDistinct({0, 1, 2, 3}, kPortraitCount, Random::Engine());
     for (int id = 1; id <= kRivalCount; ++id)
         m_PlayerRankList.push_back({
             .ID = id,
             .rankNum = id,
-            .PortraitIndex = id <= kTopPlaces ? Random::Engine().Range(0, kPortraitCount) : -1,
+            .PortraitIndex = id <= kTopPlaces ? portraits[id % kPortraitCount] : -1,
             .PassLvNum = GameEntry::Table<DRPlayerNames>().Get(id).PassedLevelNum,
         });
 }
