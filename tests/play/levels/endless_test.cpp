@@ -90,6 +90,7 @@ protected:
     /// The names on the leaderboard from the top, whose numbers must count up from 1.
     std::vector<std::string> ListedNames() {
         Tap("LeaderboardButton");
+        Seconds(0.5);
         std::vector<std::string> names;
         for (FigureItem* row : Form<MenuForm>().GetNode().GetAllInChildren<FigureItem>()) {
             const Node& look = row->GetNode().Require(names.size() < 5 ? "Top5" : "Other");
@@ -198,9 +199,9 @@ TEST_F(EndlessTest, ADayHasThreePlays) {
 
 TEST_F(EndlessTest, ARunResumedInTheLastRoomGoesRoundTheWholeRingAndCostsNoPlay) {
     ASSERT_EQ(Drive({"start endless", "bot frames 400"}).ExitStatus, 0);
-    TempGameData run = SerializeTools::FromJson<TempGameData>(Save().GetString("TempGameData")).value();
-    run.GameLevel = 100;
-    Save().SetString("TempGameData", SerializeTools::ToJson(run));
+    auto runs = SerializeTools::ListFromJson<TempGameData>(Save().GetString("TempGameData")).value();
+    runs.at(0).GameLevel = 100;
+    Save().SetString("TempGameData", SerializeTools::ListToJson(runs));
     Boot();
     Tap("ContinueButton");
     WaitFor([] { return Battle::Hero() != nullptr; });

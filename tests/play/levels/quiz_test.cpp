@@ -124,9 +124,8 @@ TEST_F(QuizTest, AGuessIsCountedOnceAndAsItIsShown) {
 
 TEST_F(QuizTest, TheBattleWaitsUntilBothTheQuizAndALevelUpOverItAreDone) {
     EnterQuietRoom();
-    GameEntry::Event().Fire(OnReceiveExperienceEvent{100});
     Open(QuestionForm::kRandomQuestion);
-    WaitForForm("SkillForm");
+    ProcedureMain::Current()->OpenForm(UIFormId::SkillForm);
     Frames(2);
     EXPECT_FALSE(IsTappable("AnswerA"));
 
@@ -136,6 +135,17 @@ TEST_F(QuizTest, TheBattleWaitsUntilBothTheQuizAndALevelUpOverItAreDone) {
     EXPECT_TRUE(IsPaused());
     Tap("AnswerA");
     Tap("AcceptButton");
+    ExpectResumed();
+}
+
+TEST_F(QuizTest, ALevelEarnedWithTheQuizIsStillOfferedItsSkill) {
+    EnterQuietRoom();
+    GameEntry::Event().Fire(OnReceiveExperienceEvent{100});
+    Open(202);
+    Seconds(3);
+    Tap("AcceptButton");
+    Tap("Reel1");
+    Tap("ReceiveBtn");
     ExpectResumed();
 }
 
