@@ -10,10 +10,14 @@ void CheckAssetTables(Content& content);
 void CheckBattleTables(Content& content);
 /// Chapters, quizzes and the tutorial.
 void CheckLevelTables(Content& content);
+/// The questions that the game opens without another row naming them.
+void CheckOpeningQuestions(Content& content);
 /// Each layout has the rooms that its chapter counts on, with monsters that exist and the boss of its banner.
 void CheckRooms(Content& content);
-/// Equipment, the store, training, missions and rivals.
+/// Equipment, the store, training and missions.
 void CheckMenuTables(Content& content);
+/// The leaderboard has its hundred rivals, best first.
+void CheckRivals(Content& content);
 /// The keys that templates show, and the texts that code fills in.
 void CheckTexts(Content& content);
 /// Builds every template with the game's own loader. The components must have been registered.

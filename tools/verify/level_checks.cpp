@@ -73,17 +73,6 @@ void CheckQuestion(Content& content, const SourceRow<DRQuestion>& row) {
         CheckOffer(content, row);
 }
 
-/// The rows that the game opens without another row naming them.
-void CheckOpeningQuestions(Content& content) {
-    const auto need = [&](int id) {
-        if (!content.Table<DRQuestion>().contains(id))
-            content.Report(fmt::format("tables/Question.tsv: the quiz needs row {}", id));
-    };
-    need(kGuessQuestion);
-    for (int i = 0; i < QuestionForm::kRandomQuestionCount; ++i)
-        need(QuestionForm::kFirstRandomQuestion + i);
-}
-
 } // namespace
 
 void CheckLevelTables(Content& content) {
@@ -94,7 +83,16 @@ void CheckLevelTables(Content& content) {
         CheckChapter(content, row);
     for (const auto& [id, row] : content.Table<DRQuestion>())
         CheckQuestion(content, row);
-    CheckOpeningQuestions(content);
+}
+
+void CheckOpeningQuestions(Content& content) {
+    const auto need = [&](int id) {
+        if (!content.Table<DRQuestion>().contains(id))
+            content.Report(fmt::format("tables/Question.tsv: the quiz needs row {}", id));
+    };
+    need(kGuessQuestion);
+    for (int i = 0; i < QuestionForm::kRandomQuestionCount; ++i)
+        need(QuestionForm::kFirstRandomQuestion + i);
 }
 
 } // namespace Kavren::Bake

@@ -71,25 +71,11 @@ void CheckStore(Content& content) {
                                        rack, StoreManager::kOffersPerRack, offersByRack[rack]));
 }
 
-void CheckRivals(Content& content) {
-    constexpr std::size_t kRivalCount = LeaderBoardManager::kRivalCount;
-    content.NeedIdsFromOne<DRPlayerNames>();
-    if (content.Table<DRPlayerNames>().size() < kRivalCount)
-        content.Report(fmt::format("tables/PlayerNames.tsv: the leaderboard needs {} rows", kRivalCount));
-    int above = std::numeric_limits<int>::max();
-    for (const auto& [id, row] : content.Table<DRPlayerNames>()) {
-        content.Need({row.at, "PassedLevelNum"}, row.PassedLevelNum >= 1 && row.PassedLevelNum <= above,
-                     "must be at least 1, and at most that of the row before");
-        above = row.PassedLevelNum;
-    }
-}
-
 } // namespace
 
 void CheckMenuTables(Content& content) {
     content.NeedIdsFromOne<DRTrain>();
     content.NeedIdsFromOne<DRMission>();
-    CheckRivals(content);
     for (const auto& [id, row] : content.Table<DREquipment>())
         CheckEquipment(content, row);
     for (const auto& [id, row] : content.Table<DREquipmentSkill>()) {
@@ -104,6 +90,19 @@ void CheckMenuTables(Content& content) {
     for (const auto& [id, row] : content.Table<DRMission>()) {
         content.NeedKey({row.at, "Title"}, row.Title);
         content.NeedKey({row.at, "Desc"}, row.Desc);
+    }
+}
+
+void CheckRivals(Content& content) {
+    constexpr std::size_t kRivalCount = LeaderBoardManager::kRivalCount;
+    content.NeedIdsFromOne<DRPlayerNames>();
+    if (content.Table<DRPlayerNames>().size() < kRivalCount)
+        content.Report(fmt::format("tables/PlayerNames.tsv: the leaderboard needs {} rows", kRivalCount));
+    int above = std::numeric_limits<int>::max();
+    for (const auto& [id, row] : content.Table<DRPlayerNames>()) {
+        content.Need({row.at, "PassedLevelNum"}, row.PassedLevelNum >= 1 && row.PassedLevelNum <= above,
+                     "must be at least 1, and at most that of the row before");
+        above = row.PassedLevelNum;
     }
 }
 
