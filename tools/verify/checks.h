@@ -14,8 +14,10 @@ void CheckLevelTables(Content& content);
 void CheckOpeningQuestions(Content& content);
 /// Each layout has the rooms that its chapter counts on, with monsters that exist and the boss of its banner.
 void CheckRooms(Content& content);
-/// Equipment, the store, training and missions.
+/// Equipment, training and missions.
 void CheckMenuTables(Content& content);
+/// The treasure boxes and the store's racks have enough to draw from.
+void CheckGoodsOnSale(Content& content);
 /// The leaderboard has its hundred rivals, best first.
 void CheckRivals(Content& content);
 /// The keys that templates show, and the texts that code fills in.

@@ -20,8 +20,9 @@ int main(int argc, char** argv) try {
     RegisterGameComponents();
 
     Content content({.content = argv[1], .out = std::filesystem::path(argv[2]) / "Assets/GameMain"});
-    for (const auto check : {CheckAssetTables, CheckBattleTables, CheckLevelTables, CheckOpeningQuestions,
-                             CheckRooms, CheckMenuTables, CheckRivals, CheckTexts, CheckTemplates})
+    for (const auto check :
+         {CheckAssetTables, CheckBattleTables, CheckLevelTables, CheckOpeningQuestions, CheckRooms,
+          CheckMenuTables, CheckGoodsOnSale, CheckRivals, CheckTexts, CheckTemplates})
         check(content);
     for (const std::string& fault : content.Faults())
         fmt::print(stderr, "{}\n", fault);

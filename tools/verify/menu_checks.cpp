@@ -83,14 +83,17 @@ void CheckMenuTables(Content& content) {
         content.NeedMarks(row.Description, '$', 0, 1);
         content.Need({row.at, "MinValue"}, row.MinValue <= row.MaxValue + 1, "must be at most MaxValue + 1");
     }
-    CheckBoxPools(content);
-    CheckStore(content);
     for (const auto& [id, row] : content.Table<DRTrain>())
         content.NeedKey({row.at, "Name"}, row.Name);
     for (const auto& [id, row] : content.Table<DRMission>()) {
         content.NeedKey({row.at, "Title"}, row.Title);
         content.NeedKey({row.at, "Desc"}, row.Desc);
     }
+}
+
+void CheckGoodsOnSale(Content& content) {
+    CheckBoxPools(content);
+    CheckStore(content);
 }
 
 void CheckRivals(Content& content) {
