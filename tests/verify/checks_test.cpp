@@ -105,6 +105,7 @@ TEST_F(Verify, ChaptersAndQuizzesLeadOnlyToWhatExists) {
 TEST_F(Verify, EquipmentNeedsAMarkedNameAndEnoughSkillsToDraw) {
     ExpectFaults<DREquipment>(CheckMenuTables,
                               {.Id = 1,
+                               .MaxLevel = 1,
                                .Name = "Common.Known",
                                .IconAssetName = "0",
                                .UpgradeExtraFuncType = "add",
@@ -152,7 +153,8 @@ TEST_F(Verify, TemplatesAreBuiltByTheGamesOwnLoader) {
 TEST_F(Verify, AChapterAgreesWithItsRooms) {
     Write("rooms/cast.yaml", "boss: {row: 33}");
     Write("rooms/C2.yaml", "{theme: dunes, rooms: {start: {}, 1: {waves: boss}}}");
-    for (const std::string name : {"SpawnPoint/C2", "ScenePrefab/201", "ScenePrefab/202", "GameSceneModel/DynamicScene2"})
+    for (const std::string name :
+         {"SpawnPoint/C2", "ScenePrefab/201", "ScenePrefab/202", "GameSceneModel/DynamicScene2"})
         WriteFile(m_Options.out / ("Entities/" + name + ".json"), "{}");
     DRMonster boss;
     boss.Id = 33;
@@ -163,9 +165,10 @@ TEST_F(Verify, AChapterAgreesWithItsRooms) {
     chapter.Id = 2;
     chapter.MaxLevel = 1;
     chapter.ShowBoss = "5001";
-    ExpectFaults<DRLevelData>(CheckRooms, chapter,
-                              {{[](DRLevelData& row) { row.MaxLevel = 2; }, "must run from 1 to 2"},
-                               {[](DRLevelData& row) { row.ShowBoss = "5002"; }, "not in the chapter's last room"}});
+    ExpectFaults<DRLevelData>(
+        CheckRooms, chapter,
+        {{[](DRLevelData& row) { row.MaxLevel = 2; }, "must run from 1 to 2"},
+         {[](DRLevelData& row) { row.ShowBoss = "5002"; }, "not in the chapter's last room"}});
 
     WriteTable<DRMonster>({});
     EXPECT_THAT(Faults(CheckRooms), testing::Contains(HasSubstr("Monster has no row 33")));
