@@ -17,6 +17,8 @@
 #include "menu/inventory/fragment_inventory_ctrl.h"
 #include "menu/inventory/inventory_material_item.h"
 #include "menu/inventory/skill_enhance_item.h"
+#include "menu/guide/guidance_manager.h"
+#include "menu/guide/guide_item.h"
 #include "menu/main/common_toggle.h"
 #include "menu/main/main_toggle.h"
 #include "menu/main/menu_form.h"
@@ -50,6 +52,7 @@ void RegisterMenuComponents() {
     components.Add<TrainningPanelCtrl, SubTrainUIItem, MissionPanelCtrl, MissionUIItem>();
     components.Add<StorePanelCtrl, SubStoreUIItem, SubStoreSellFragItem, StoreRewardItem, StoreGoodsView>();
     components.Add<StoreExchangeDetialItem, StoreSellFragItem>();
+    components.Add<GuidanceManager, GuideCircleCtrl, FingerCtrl>();
     components.Add<MissionModuleRedDotItem, TrainingModuleRedDotItem, BattleModuleRedDotItem,
                    EquipmentModuleRedDotItem>();
 }

@@ -2,6 +2,7 @@
 
 #include "levels/chapter/chapter_manager.h"
 #include "menu/boxes/treasure_box_manager.h"
+#include "menu/guide/guidance_manager.h"
 #include "menu/inventory/inventory_manager.h"
 #include "menu/leaderboard/leader_board_manager.h"
 #include "menu/main/menu_form.h"
@@ -97,6 +98,7 @@ void ProcedureMenu::OnOpenUIFormSuccess(const OpenUIFormSuccessEvent& event) {
 void ProcedureMenu::InitManagers() {
     m_Managers = std::make_unique<Managers>(*m_MenuForm);
     m_MenuForm->m_StorePanelCtrl->Init();
+    GuidanceManager::Init(*m_MenuForm);
 }
 
 } // namespace Kavren

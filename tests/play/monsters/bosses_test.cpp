@@ -1,0 +1,196 @@
+#include "monsters/weapons/monster_weapon_base.h"
+#include "platform/core/time.h"
+#include "play/monsters/arena.h"
+#include "shell/game_entry.h"
+
+#include <set>
+
+namespace Kavren {
+namespace {
+
+using enum AIBase::MonsterState;
+using testing::SizeIs;
+
+constexpr int kTrap = 20016;
+constexpr int kHook = 20052;
+constexpr int kShard = 20053;
+constexpr int kQueenRow = 36;
+
+class BossTest : public ArenaTest {
+protected:
+    bool IsHeld() { return Hero().m_PlayerData->bFrozen; }
+};
+
+TEST_F(BossTest, EachUsesAllItsSkillsInTheirOrder) {
+    const struct {
+        int type;
+        /// After its opening attack.
+        std::vector<MonsterState> states;
+        std::vector<int> shows;
+    } bosses[] = {
+        {5001, {CIRCLEWARNNING, ATTACK2, ATTACK3, ATTACK4}, {40013, kTrap, 65001}},
+        {5002,
+         {CIRCLEWARNNING, ATTACK1, ATTACK2, RECTWARNNINGFORDASH, PREDASH, DASHING, ENDDASH, RECTWARNNING, ATTACK3},
+         {40012, 20033, 40015, 20034, 20032}},
+        {5003,
+         {WARNNING, PREATTACK, ATTACKING, ATTACKEND, ATTACK, ATTACK1, ATTACK3, ATTACK4, ATTACK5},
+         {40011, kHook, 20039, 20040, 20051}},
+        {5004, {CIRCLEWARNNING, ATTACK, CIRCLEWARNNING1, ATTACK1, WALK}, {40013, 20043}},
+    };
+
+    for (const auto& expected : bosses) {
+        SCOPED_TRACE(expected.type);
+        Hero().Teleport({0, 0, 2});
+        const AIBase& boss = *SpawnType(expected.type, 0, 14).m_AI;
+        WaitFor([&] { return boss.CurrentState() == expected.states[0]; });
+
+        std::vector<MonsterState> states{expected.states[0]};
+        std::set<int> shown;
+        for (int frame = 0; frame < 20 * kSecond; ++frame, Frames(1)) {
+            if (boss.CurrentState() != IDLE && boss.CurrentState() != states.back())
+                states.push_back(boss.CurrentState());
+            for (const int type : expected.shows)
+                if (!Shown(type).empty())
+                    shown.insert(type);
+        }
+        states.resize(expected.states.size(), IDLE);
+        EXPECT_EQ(states, expected.states);
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected.shows));
+        KillAll();
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(BossTest, TheQueensSummonsAreScaledLikeHerAndHoldTheWaveOpen) {
+    const auto waveEnds = [this] {
+        const std::vector<std::string> events = Logged(LogKind::Event);
+        return std::count(events.begin(), events.end(), "OnAllActorsDeadInWaveEvent");
+    };
+    MonsterLogic& queen =
+        EntityExtension::ShowMonster(kQueenRow, {0, 0, 12}, {.HpExtra = 2, .AtkExtra = 3, .Summoned = true});
+    WaitFor([] { return Battle::Monsters().size() == 6; });
+    ClearLog();
+    queen.Kill();
+    Seconds(2);
+    EXPECT_EQ(waveEnds(), 0);
+
+    const MonsterLogic& summoned = *Battle::Monsters().at(0);
+    const MonsterLogic& plain = SpawnType(summoned.m_MonsterData->m_TypeId);
+    EXPECT_EQ(summoned.m_MonsterData->MaxHp, 2 * plain.m_MonsterData->MaxHp);
+    EXPECT_EQ(summoned.m_Weapon->_weaponData->Damage, 3 * plain.m_Weapon->_weaponData->Damage);
+    KillAll();
+    EXPECT_EQ(waveEnds(), 1);
+}
+
+TEST_F(BossTest, TheHookLetsGoHoweverItEndsAndKeepsNoLinks) {
+    enum class End { Hauled, BossDies, HookHidden };
+    for (const End end : {End::BossDies, End::HookHidden, End::Hauled}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        Hero().Teleport({0, 0, 1});
+        MonsterLogic& boss = SpawnPuppet(5003, 0, 13);
+        boss.m_AI->TranslateState(WARNNING);
+        boss.m_AI->TranslateState(ATTACKING);
+        Entity& hook = *Shown(kHook).at(0);
+        EXPECT_EQ(hook.GetNode().Require("Chain").ChildCount(), 0);
+        WaitFor([this] { return IsHeld(); });
+        EXPECT_EQ(boss.m_AI->CurrentState(), ATTACKEND);
+        EXPECT_NEAR(hook.GetNode().Require("Chain").ChildCount(), 10, 1);
+
+        if (end == End::BossDies)
+            boss.Kill();
+        else if (end == End::HookHidden)
+            hook.Hide();
+        WaitFor([this] { return !IsHeld(); }, end == End::Hauled ? kSecond : 4);
+        if (end == End::Hauled) {
+            EXPECT_LT(distance(Hero().Position(), boss.Position()), 4);
+            EXPECT_EQ(boss.m_AI->CurrentState(), ATTACK);
+        }
+        KillAll();
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(BossTest, AHookThatMissesOrIsLostFreesTheButcher) {
+    MonsterLogic& boss = SpawnPuppet(5003, 0, 13);
+    boss.m_AI->TranslateState(WARNNING);
+    Hero().Teleport({3, 0, 7});
+    for (const bool lost : {false, true}) {
+        boss.m_AI->TranslateState(ATTACKING);
+        if (lost)
+            Shown(kHook).at(0)->Hide();
+        WaitFor([] { return Shown(kHook).empty(); }, 2 * kSecond);
+        EXPECT_EQ(boss.m_AI->CurrentState(), ATTACKEND);
+    }
+    EXPECT_EQ(Hurts, 0);
+}
+
+TEST_F(BossTest, TrapsGrowNearTheHeroWhereverItStandsAndHoldItForAWhile) {
+    MonsterWeaponBase& weapon = *SpawnPuppet(5001, 0, 13).m_Weapon;
+    for (const Vec3 place : {kMiddle, Vec3{3.6f, 0, -1}}) {
+        Hero().Teleport(place);
+        weapon.SavePlayerUnitPosition();
+        weapon.Attack2();
+        ASSERT_THAT(Shown(kTrap), SizeIs(8));
+        for (const Entity* trap : Shown(kTrap))
+            EXPECT_LE(distance(Flat(trap->Position()), place), 2);
+
+        Hero().Teleport(Flat(Shown(kTrap)[0]->Position()));
+        WaitFor([this] { return IsHeld(); }, 3);
+        const std::int64_t caught = Time::Frame();
+        WaitFor([this] { return !IsHeld(); });
+        EXPECT_NEAR(Time::Frame() - caught, 100, 1);
+        WaitFor([] { return Bullets().empty(); });
+    }
+}
+
+TEST_F(BossTest, AStoneHurtsTheHeroUnderItOrElseShatters) {
+    MonsterWeaponBase& weapon = *SpawnPuppet(5002, 0, 13).m_Weapon;
+    for (const bool dodges : {false, true}) {
+        weapon.SavePlayerUnitPosition();
+        if (dodges)
+            Hero().Teleport({3, 0, 0});
+        Hurts = 0;
+        weapon.Attack1();
+        const std::size_t stones = Bullets().size();
+        Frames(4);
+        EXPECT_EQ(Hurts, dodges ? 0 : 1);
+        EXPECT_THAT(Shown(kShard), SizeIs(8 * (dodges ? stones : stones - 1)));
+        WaitFor([] { return Bullets().empty(); });
+    }
+}
+
+TEST_F(BossTest, TheShockWaveHurtsOnlyInsideItsMarkedLane) {
+    const struct {
+        Vec3 place;
+        int hurts;
+    } cases[] = {{{0.9f, 0, 10}, 3}, {{0, 0, 4}, 1}, {{0, 0, 3.2f}, 0}, {{1.1f, 0, 10}, 0}, {{0, 0, 14}, 0}};
+
+    for (const auto& each : cases) {
+        Hero().Teleport(kMiddle);
+        MonsterLogic& titan = SpawnType(5002, 0, 12);
+        WaitFor([&] { return titan.m_AI->CurrentState() == CHASE; });
+        titan.m_AI->TranslateState(RECTWARNNING);
+        const Vec3 inLane = Shown(40015).at(0)->GetNode().InverseTransformPoint(each.place);
+        EXPECT_EQ(std::abs(inLane.x) < 1 && inLane.z > 0 && inLane.z < 1, each.hurts > 0);
+
+        Hero().Teleport(each.place);
+        Hurts = 0;
+        WaitFor([&] { return titan.m_AI->CurrentState() == IDLE; });
+        EXPECT_EQ(Hurts, each.hurts);
+        KillAll();
+    }
+}
+
+TEST_F(BossTest, VolleysWhoseBossIsGoneAreDropped) {
+    for (const auto& [type, first] : {std::pair{5001, 7}, {5003, 1}}) {
+        SpawnPuppet(type, 0, 13).m_Weapon->Attack4();
+        Frames(1);
+        KillAll();
+        Seconds(0.55);
+        EXPECT_THAT(Bullets(), SizeIs(first));
+        ExpectNothingLeft();
+    }
+}
+
+} // namespace
+} // namespace Kavren
