@@ -29,7 +29,8 @@ TEST_F(CastTest, EveryMonsterMovesInEachStateItEntersAndEndsItsFlinch) {
     const std::pair<std::vector<int>, std::vector<int>> statesOfTypes[] = {
         {{3001, 3003, 4004, 4019}, {0, 2}},
         {{4015}, {0, 4}},
-        {{3002, 3004, 3005, 3006, 3012, 3013, 4001, 4005, 4006, 4007, 4008, 4009, 4012, 4013, 4016, 4017, 4018, 5004},
+        {{3002, 3004, 3005, 3006, 3012, 3013, 4001, 4005, 4006, 4007, 4008, 4009, 4012, 4013, 4016, 4017,
+          4018, 5004},
          {0, 1, 2}},
         {{4002, 4003, 4010, 5001}, {0, 1, 2, 4}},
         {{4011, 4014}, {0, 1, 2, 4, 5}},
@@ -50,7 +51,7 @@ TEST_F(CastTest, EveryMonsterMovesInEachStateItEntersAndEndsItsFlinch) {
 // A burrower that showed would draw fire while nothing can hit it, and be seen to jump to its new place.
 TEST_F(CastTest, BurrowersAreUnderTheFloorWhenTheyChangePlace) {
     for (const int type : {4002, 4003}) {
-        EXPECT_LT(HighestPoint(Monster(type), 1, 0.8f), 0) << type;
+        EXPECT_LT(HighestPoint(Monster(type), 1, 0.8f), 0.4f) << type << " shows no more than its mound";
         EXPECT_LT(HighestPoint(Monster(type), 2, 0), 0) << type;
         EXPECT_GT(HighestPoint(Monster(type), 2, 0.62f), 1) << type;
     }

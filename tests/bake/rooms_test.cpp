@@ -56,7 +56,8 @@ TEST_F(RoomsTest, RefusesRoomsThatCannotBePlayed) {
     };
     for (const auto& [room, reason] : cases) {
         WriteRoom(room);
-        EXPECT_THAT(Errors(BakeRooms), testing::AllOf(HasSubstr("rooms/C2.yaml:"), HasSubstr(reason))) << room;
+        EXPECT_THAT(Errors(BakeRooms), testing::AllOf(HasSubstr("rooms/C2.yaml:"), HasSubstr(reason)))
+            << room;
     }
 }
 

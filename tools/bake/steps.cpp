@@ -14,7 +14,7 @@ namespace Kavren::Bake {
 
 std::vector<Context::Step> AllSteps() {
     return {
-        BakeAtlas,     BakeFont,   BakeModels,       BakeMusic,   BakeSounds,
+        BakeAtlas,     BakeFont,  BakeModels, BakeMusic,        BakeSounds,
         BakeTemplates, BakeRooms, BakeTables, BakeDictionaries, BakeConfigs,
     };
 }

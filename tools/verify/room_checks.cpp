@@ -30,7 +30,8 @@ void CheckBanner(Content& content, const SourceRow<DRLevelData>& chapter, const 
     for (const Wave& wave : last.waves) {
         for (const SpawnPoint& point : wave) {
             const auto monster = monsters.find(point.monsterRow);
-            appears |= monster != monsters.end() && std::to_string(monster->second.PrefabId) == chapter.ShowBoss;
+            appears |=
+                monster != monsters.end() && std::to_string(monster->second.PrefabId) == chapter.ShowBoss;
         }
     }
     content.Need({chapter.at, "ShowBoss"}, appears, "that boss is not in the chapter's last room");
@@ -40,8 +41,9 @@ void CheckBanner(Content& content, const SourceRow<DRLevelData>& chapter, const 
 
 void CheckRooms(Content& content) {
     for (const auto& [id, chapter] : content.Table<DRLevelData>()) {
-        for (const std::string& name : {fmt::format("SpawnPoint/C{}", id), fmt::format("ScenePrefab/{}01", id),
-                                        fmt::format("ScenePrefab/{}02", id), fmt::format("GameSceneModel/DynamicScene{}", id)})
+        for (const std::string& name :
+             {fmt::format("SpawnPoint/C{}", id), fmt::format("ScenePrefab/{}01", id),
+              fmt::format("ScenePrefab/{}02", id), fmt::format("GameSceneModel/DynamicScene{}", id)})
             content.NeedAsset({chapter.at, "Id"}, "Entities/" + name + ".json");
     }
 

@@ -13,7 +13,8 @@ void EndlessGame::OfferOpeningSkills() {
 }
 
 void EndlessGame::Settle(FormLogic& results) {
-    EndlessLevelManager& run = *static_cast<EndlessCheckPointManager&>(*m_CheckPointManager).m_EndlessLevelManager;
+    EndlessLevelManager& run =
+        *static_cast<EndlessCheckPointManager&>(*m_CheckPointManager).m_EndlessLevelManager;
     run.GameEnd();
     LeaderBoardManager::UpdatePlayerRankData(Level);
 

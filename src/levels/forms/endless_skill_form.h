@@ -10,8 +10,8 @@ class ProcedureMain;
 class Template;
 class Text;
 
-/// The endless run's only source of skills: nine cards, of which the player takes three, or four after a video.
-/// The battle stands still until they are received.
+/// The endless run's only source of skills: nine cards, of which the player takes three, or four after a
+/// video. The battle stands still until they are received.
 class EndlessSkillForm final : public UGuiForm {
 public:
     void Bind(Fields& fields) override;

@@ -19,8 +19,9 @@ bool Any(const Range& range, Predicate predicate) {
 } // namespace
 
 bool ReturnMissionModuleRedDot() {
-    return Any(GameEntry::Table<DRMission>().All(),
-               [](const DRMission& row) { return MissionManager::StatusOf(row).State == MissionState::Done; });
+    return Any(GameEntry::Table<DRMission>().All(), [](const DRMission& row) {
+        return MissionManager::StatusOf(row).State == MissionState::Done;
+    });
 }
 
 bool ReturnTrainingModuleRedDot() {

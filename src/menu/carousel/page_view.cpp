@@ -65,7 +65,8 @@ void PageView::Update() {
     if (!stopMove) {
         startTime += Time::Delta();
         const float fraction = std::min(1.f, startTime * smooting);
-        rect->SetNormalizedPosition(glm::mix(rect->NormalizedPosition(), PositionOf(currentPageIndex), fraction));
+        rect->SetNormalizedPosition(
+            glm::mix(rect->NormalizedPosition(), PositionOf(currentPageIndex), fraction));
         stopMove = fraction >= 1;
     }
     ChangeItemsPosition();
@@ -102,8 +103,8 @@ void PageView::OnPageChange(int page) {
     toggleList->Child(page % toggleList->ChildCount()).Require<Toggle>().SetOn(true);
 
     const DRLevelData& chapter = ChapterManager::Row(page + 1);
-    const int bestRoom =
-        ProfileReader::GetGlobalData(Constant::Numbered(Constant::Game::EachChapterPlayedGameLevel, chapter.Id));
+    const int bestRoom = ProfileReader::GetGlobalData(
+        Constant::Numbered(Constant::Game::EachChapterPlayedGameLevel, chapter.Id));
     ChapterNameText->SetText(fmt::format("{}.{}", chapter.Id, TranslateIfKey(chapter.Title)));
     PassedLvText->SetText(fmt::format("{}/{}", bestRoom, chapter.MaxLevel));
 }

@@ -60,7 +60,8 @@ float DescriptionYAfter(const std::string& tapped) {
 
 void GuidanceManager::Init(MenuForm& form) {
     for (const auto& chain : Chapter2RootIdDic)
-        ProfileSaver::SaveGlobalData(DoneKey(chain.first), ProfileReader::GetGlobalData(DoneKey(chain.first)));
+        ProfileSaver::SaveGlobalData(DoneKey(chain.first),
+                                     ProfileReader::GetGlobalData(DoneKey(chain.first)));
 
     const int chapter = ProfileReader::GetGlobalData(Constant::Game::CurrentUnlockChapter);
     const auto chain = Chapter2RootIdDic.find(chapter);
@@ -74,7 +75,8 @@ void GuidanceManager::Init(MenuForm& form) {
     if (steps.empty())
         return;
 
-    auto& guide = CustomResourceMgr::InstantiateObject("UI/GuidePanel", &form.GetNode()).Require<GuidanceManager>();
+    auto& guide =
+        CustomResourceMgr::InstantiateObject("UI/GuidePanel", &form.GetNode()).Require<GuidanceManager>();
     guide.m_MenuForm = &form;
     guide.m_Chapter = chapter;
     guide.m_Steps = std::move(steps);

@@ -17,7 +17,8 @@ void EndlessUiCtrl::Bind(Fields& fields) {
 void EndlessUiCtrl::OnInit() {
     m_RestTimesText->SetText(
         fmt::format("{}/3", ProfileReader::GetGlobalData(Constant::Game::RestTimesToPlayEndlessMode)));
-    m_BestRecordText->SetText(fmt::format("Best of The Week : {}", LeaderBoardManager::m_PlayerRankData.PassLvNum));
+    m_BestRecordText->SetText(
+        fmt::format("Best of The Week : {}", LeaderBoardManager::m_PlayerRankData.PassLvNum));
 }
 
 } // namespace Kavren

@@ -47,7 +47,8 @@ void FigureItem::Initialize(const PlayerRankData& data) {
         m_Top5Bg->Picture = ForRank(TopBGSprites, data);
         m_Top5SlotBg->Picture = ForRank(Top5SlotBGSprites, data);
         m_Top5SlotBg->GetNode().SetActive(data.rankNum <= kMedalCount);
-        m_Top5PortraitIcon->Picture = isPlayer ? m_PlayerPortrait : Top5PortraitIconSprites.at(data.PortraitIndex);
+        m_Top5PortraitIcon->Picture =
+            isPlayer ? m_PlayerPortrait : Top5PortraitIconSprites.at(data.PortraitIndex);
     }
 
     Node& look = isTop ? *Top5Trs : *OtherTrs;

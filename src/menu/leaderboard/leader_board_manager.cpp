@@ -42,7 +42,8 @@ std::optional<std::vector<PlayerRankData>> ParseRivals(std::string_view json) {
 } // namespace
 
 void LeaderBoardManager::InitPlayerRankData() {
-    m_PlayerRankData = ProfileReader::ReadRecord(Key::PlayerLeaderBoardRankData, ParsePlayer).value_or(kNewPlayer);
+    m_PlayerRankData =
+        ProfileReader::ReadRecord(Key::PlayerLeaderBoardRankData, ParsePlayer).value_or(kNewPlayer);
     SavePlayerRankData();
 }
 
@@ -80,7 +81,8 @@ void LeaderBoardManager::InitLeadboardRankDic() {
         return;
     }
     // Dealt in turn, so that no two neighbours share a face.
-    const std::vector<int> portraits = ToolUtility::DrawDistinct({0, 1, 2, 3}, kPortraitCount, Random::Engine());
+    const std::vector<int> portraits =
+        ToolUtility::DrawDistinct({0, 1, 2, 3}, kPortraitCount, Random::Engine());
     for (int id = 1; id <= kRivalCount; ++id)
         m_PlayerRankList.push_back({
             .ID = id,
@@ -103,8 +105,9 @@ void LeaderBoardManager::UpdateLeaderBoardRankList() {
 
 int LeaderBoardManager::GetRankListIndex() const {
     return static_cast<int>(
-        std::count_if(m_PlayerRankList.begin(), m_PlayerRankList.end(),
-                      [](const PlayerRankData& rival) { return rival.PassLvNum > m_PlayerRankData.PassLvNum; }));
+        std::count_if(m_PlayerRankList.begin(), m_PlayerRankList.end(), [](const PlayerRankData& rival) {
+            return rival.PassLvNum > m_PlayerRankData.PassLvNum;
+        }));
 }
 
 bool LeaderBoardManager::CheckPlayerCanShowInLeaderBoard() const {

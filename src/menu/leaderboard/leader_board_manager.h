@@ -7,8 +7,8 @@ namespace Kavren {
 class LeaderBoardPanelCtrl;
 
 /// The endless mode's leaderboard, which never leaves the device: the player's best room against a hundred
-/// invented rivals. The player's record lives on through the battle, which raises it; the place that it earns is
-/// worked out by the manager of the next menu visit.
+/// invented rivals. The player's record lives on through the battle, which raises it; the place that it earns
+/// is worked out by the manager of the next menu visit.
 class LeaderBoardManager {
 public:
     static constexpr int kRivalCount = 100;

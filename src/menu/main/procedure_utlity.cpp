@@ -25,7 +25,8 @@ int WholeDaysSince(LocalTime start) {
 
 /// The midnight that began the player's first day.
 LocalTime FirstDay(Settings& settings) {
-    const std::int64_t today = TimerUtility::ConvertDateTimeToLong(std::chrono::floor<days>(WallClock::Now()));
+    const std::int64_t today =
+        TimerUtility::ConvertDateTimeToLong(std::chrono::floor<days>(WallClock::Now()));
     const std::int64_t stamp = settings.GetLong(Key::TimeStampRecord, today);
     settings.SetLong(Key::TimeStampRecord, stamp);
     return TimerUtility::ConvertLongToDateTime(stamp);

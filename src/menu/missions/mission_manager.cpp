@@ -52,7 +52,8 @@ MissionManager::Status MissionManager::StatusOf(const DRMission& row) {
 
 void MissionManager::Start(const DRMission& row) {
     const int now = TimerUtility::MenuClock();
-    if (row.Id == kCoolingMission && ProfileReader::GetGlobalData(Key::Mission1ReceiveTime) >= kClaimsBeforeCooling) {
+    if (row.Id == kCoolingMission &&
+        ProfileReader::GetGlobalData(Key::Mission1ReceiveTime) >= kClaimsBeforeCooling) {
         ProfileSaver::SaveGlobalData(Key::Mission1ReceiveTime, 0);
         ProfileSaver::SaveGlobalData(Key::Mission1RestColdTime, now);
     } else {

@@ -75,7 +75,8 @@ void MissionUIItem::OnClickReceiveButton() {
     // The button stays up for one frame after a claim has been paid.
     if (MissionManager::StatusOf(*m_Mission).State != MissionState::Done)
         return;
-    GameEntry::Event().Fire(MissionCompleteEvent{m_Mission->TeachPointReward, m_Mission->GoldReward, m_Mission->Id});
+    GameEntry::Event().Fire(
+        MissionCompleteEvent{m_Mission->TeachPointReward, m_Mission->GoldReward, m_Mission->Id});
     SdkManager::LogAppEvent("taskReward");
 }
 

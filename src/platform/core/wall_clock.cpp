@@ -16,8 +16,9 @@ std::chrono::seconds ZoneOffsetAt(UtcTime time) {
 } // namespace
 
 LocalTime Now() {
-    return ToLocal(s_Source ? s_Source()
-                            : std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+    return ToLocal(s_Source
+                       ? s_Source()
+                       : std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
 }
 
 LocalTime ToLocal(UtcTime time) {

@@ -43,8 +43,9 @@ Obstacles::Gap Obstacles::GapTo(const Footprint& footprint, Vec2 point) const {
         width = length(beyond);
         away = beyond / width;
     }
-    return {width - footprint.Radius - m_BodyRadius, footprint.AxisX * std::copysign(away.x, local.x) +
-                                                         Across(footprint.AxisX) * std::copysign(away.y, local.y)};
+    return {width - footprint.Radius - m_BodyRadius,
+            footprint.AxisX * std::copysign(away.x, local.x) +
+                Across(footprint.AxisX) * std::copysign(away.y, local.y)};
 }
 
 Obstacles::Gap Obstacles::NarrowestGap(Vec2 point) const {

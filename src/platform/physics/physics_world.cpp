@@ -66,7 +66,8 @@ void PhysicsWorld::UpdateTriggers() {
             continue;
         for (Collider* trigger : triggers) {
             const Contact contact{trigger, visitor};
-            if (contact.Holds() && std::find(m_Contacts.begin(), m_Contacts.end(), contact) == m_Contacts.end()) {
+            if (contact.Holds() &&
+                std::find(m_Contacts.begin(), m_Contacts.end(), contact) == m_Contacts.end()) {
                 m_Contacts.push_back(contact);
                 contact.Report(&Component::OnTriggerEnter);
             }

@@ -7,7 +7,8 @@
 
 namespace Kavren {
 
-/// The inside of `Physics`: the live colliders and bodies, each in creation order, and who is in which trigger.
+/// The inside of `Physics`: the live colliders and bodies, each in creation order, and who is in which
+/// trigger.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();

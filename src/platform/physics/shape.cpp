@@ -103,8 +103,8 @@ bool Shape::Overlaps(const Shape& other) const {
     if (Radius + other.Radius == 0)
         return BoxesOverlap(*this, other);
 
-    // Going back and forth between the cores closes in on their nearest points: at once when both are upright,
-    // and nearly so for a tilted box.
+    // Going back and forth between the cores closes in on their nearest points: at once when both are
+    // upright, and nearly so for a tilted box.
     constexpr int kRounds = 4;
     Vec3 theirs = other.Center;
     for (int round = 0; round < kRounds; ++round) {

@@ -43,7 +43,8 @@ private:
     GLuint m_Id;
 };
 
-/// A smoothly filtered texture of `GL_RGBA8` or `GL_R8`, left bound. The pixels, if any, fill its first level.
+/// A smoothly filtered texture of `GL_RGBA8` or `GL_R8`, left bound. The pixels, if any, fill its first
+/// level.
 Texture MakeTexture(GLenum format, int width, int height, const void* pixels, int levels = 1);
 
 /// Feeds a shader's input from the bound vertex buffer. Bytes arrive as 0 to 1.

@@ -24,8 +24,8 @@ public:
     /// game goes, in pixels from the window's lower left corner, and is as large as `Screen::Size()`; the
     /// rest of the window gets bars. The window needs no depth buffer and no multisampling of its own.
     DrawStats Draw(Vec2 windowSize, Rect viewport);
-    /// For a live host, before each `Draw`: how many frames of logic have run since the last. A device that keeps
-    /// falling behind loses the smoothing of 3D edges, which is half of a software renderer's work.
+    /// For a live host, before each `Draw`: how many frames of logic have run since the last. A device that
+    /// keeps falling behind loses the smoothing of 3D edges, which is half of a software renderer's work.
     void KeepUp(int framesRun);
     /// Waits until the frame is really drawn, for timing it.
     void Finish();

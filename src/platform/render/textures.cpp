@@ -45,7 +45,8 @@ Bitmap Halved(const Bitmap& source) {
         for (int x = 0; x < half.Width; ++x, upper += 2, lower += 2) {
             Bitmap::Pixel mean;
             for (int c = 0; c < 4; ++c)
-                mean[c] = static_cast<std::uint8_t>((upper[0][c] + upper[1][c] + lower[0][c] + lower[1][c] + 2) / 4);
+                mean[c] = static_cast<std::uint8_t>(
+                    (upper[0][c] + upper[1][c] + lower[0][c] + lower[1][c] + 2) / 4);
             half.At(x, y) = mean;
         }
     }

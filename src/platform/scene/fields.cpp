@@ -89,7 +89,8 @@ void FieldValue::AsMap(const std::function<void(Fields&)>& read) const {
 }
 
 void FieldValue::Fail(const std::string& reason) const {
-    throw AssetError(std::string(m_Source.Location), fmt::format("{}: {}: {}", m_Source.Subject, m_Key, reason));
+    throw AssetError(std::string(m_Source.Location),
+                     fmt::format("{}: {}: {}", m_Source.Subject, m_Key, reason));
 }
 
 void ReadField(const FieldValue& value, bool& out) {

@@ -84,8 +84,8 @@ Vec3 Node::InverseTransformPoint(Vec3 point) const {
 
 void Node::ComputeWorld() const {
     const Placement parent = m_Parent ? m_Parent->World() : Placement{};
-    m_World = {parent.Position + parent.Rotation * (parent.Scale * LocalPosition()), parent.Rotation * m_Rotation,
-               parent.Scale * m_Scale, m_World.Version + 1};
+    m_World = {parent.Position + parent.Rotation * (parent.Scale * LocalPosition()),
+               parent.Rotation * m_Rotation, parent.Scale * m_Scale, m_World.Version + 1};
     // A rectangle's anchors and size can change without notice, so nothing at or below one is kept.
     m_WorldStale = m_Rect || (m_Parent && m_Parent->m_WorldStale);
 }

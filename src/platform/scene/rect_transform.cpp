@@ -11,22 +11,14 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"center", {0.5f, 0.5f, 0.5f, 0.5f}},
-    {"top", {0.5f, 1, 0.5f, 1}},
-    {"bottom", {0.5f, 0, 0.5f, 0}},
-    {"left", {0, 0.5f, 0, 0.5f}},
-    {"right", {1, 0.5f, 1, 0.5f}},
-    {"top-left", {0, 1, 0, 1}},
-    {"top-right", {1, 1, 1, 1}},
-    {"bottom-left", {0, 0, 0, 0}},
-    {"bottom-right", {1, 0, 1, 0}},
-    {"stretch", {0, 0, 1, 1}},
-    {"stretch-x", {0, 0.5f, 1, 0.5f}},
-    {"stretch-y", {0.5f, 0, 0.5f, 1}},
-    {"top-stretch", {0, 1, 1, 1}},
-    {"bottom-stretch", {0, 0, 1, 0}},
-    {"left-stretch", {0, 0, 0, 1}},
-    {"right-stretch", {1, 0, 1, 1}},
+    {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"top", {0.5f, 1, 0.5f, 1}},
+    {"bottom", {0.5f, 0, 0.5f, 0}},       {"left", {0, 0.5f, 0, 0.5f}},
+    {"right", {1, 0.5f, 1, 0.5f}},        {"top-left", {0, 1, 0, 1}},
+    {"top-right", {1, 1, 1, 1}},          {"bottom-left", {0, 0, 0, 0}},
+    {"bottom-right", {1, 0, 1, 0}},       {"stretch", {0, 0, 1, 1}},
+    {"stretch-x", {0, 0.5f, 1, 0.5f}},    {"stretch-y", {0.5f, 0, 0.5f, 1}},
+    {"top-stretch", {0, 1, 1, 1}},        {"bottom-stretch", {0, 0, 1, 0}},
+    {"left-stretch", {0, 0, 0, 1}},       {"right-stretch", {1, 0, 1, 1}},
 };
 
 Vec4 ReadAnchor(const FieldValue& value) {

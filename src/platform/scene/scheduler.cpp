@@ -7,8 +7,8 @@ namespace Kavren {
 
 namespace {
 constexpr auto kStart = static_cast<std::size_t>(Phase::Start);
-constexpr std::array<void (Component::*)(), kPhaseCount> kCalls = {&Component::Start, &Component::FixedUpdate,
-                                                                   &Component::Update, &Component::LateUpdate};
+constexpr std::array<void (Component::*)(), kPhaseCount> kCalls = {
+    &Component::Start, &Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
 
 bool CreatedEarlier(const Component* a, const Component* b) {
     return a->CreationOrder() < b->CreationOrder();

@@ -27,13 +27,15 @@ std::unique_ptr<Node> TemplateCopy::Build(const Blueprint& root, std::shared_ptr
     return node;
 }
 
-Node& TemplateCopy::Instantiate(const Blueprint& root, std::shared_ptr<const TemplateCopy> outer, Node* parent) {
+Node& TemplateCopy::Instantiate(const Blueprint& root, std::shared_ptr<const TemplateCopy> outer,
+                                Node* parent) {
     std::unique_ptr<Node> node = Build(root, std::move(outer));
     node->m_Name += "(Clone)";
     return (parent ? *parent : Scene::Current()).Adopt(std::move(node));
 }
 
-std::unique_ptr<Node> TemplateCopy::Make(const Blueprint& blueprint, const std::shared_ptr<TemplateCopy>& copy,
+std::unique_ptr<Node> TemplateCopy::Make(const Blueprint& blueprint,
+                                         const std::shared_ptr<TemplateCopy>& copy,
                                          std::vector<Unbound>& unbound) {
     std::unique_ptr<Node> node(new Node(blueprint.Name));
     node->m_Tag = blueprint.Tag;

@@ -36,7 +36,8 @@ Tween Tween::LocalMove(Node& node, Vec3 position, float seconds) {
 
 Tween Tween::AnchoredMove(Node& node, Vec2 position, float seconds) {
     return Toward(
-        node, position, seconds, [](const Node& moved) { return moved.Require<RectTransform>().AnchoredPosition(); },
+        node, position, seconds,
+        [](const Node& moved) { return moved.Require<RectTransform>().AnchoredPosition(); },
         [](Node& moved, Vec2 point) { moved.Require<RectTransform>().SetAnchoredPosition(point); });
 }
 

@@ -120,8 +120,8 @@ void Tween::UpdateAll() {
 }
 
 int Tween::Count() {
-    return static_cast<int>(
-        std::count_if(States().begin(), States().end(), [](const auto& state) { return state->IsRunning(); }));
+    return static_cast<int>(std::count_if(States().begin(), States().end(),
+                                          [](const auto& state) { return state->IsRunning(); }));
 }
 
 } // namespace Kavren

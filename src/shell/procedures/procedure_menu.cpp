@@ -29,8 +29,8 @@ constexpr int kMenuMusic = 1;
 /// The models of one visit, in the order they are built. Each leaves in its destructor.
 struct ProcedureMenu::Managers {
     explicit Managers(MenuForm& form)
-        : m_InventoryManager(form), m_MissionManager(form), m_TrainningManager(form), m_TreasureBoxManager(form),
-          m_LeaderBoardManager(*form.m_LeaderBoardPanelCtrl) {}
+        : m_InventoryManager(form), m_MissionManager(form), m_TrainningManager(form),
+          m_TreasureBoxManager(form), m_LeaderBoardManager(*form.m_LeaderBoardPanelCtrl) {}
 
     InventoryManager m_InventoryManager;
     ChapterManager m_ChapterManager;

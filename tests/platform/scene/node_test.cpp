@@ -106,8 +106,8 @@ TEST_F(NodeTest, HandlesReadEmptyEvenWhenTakenAfterDestroy) {
     EXPECT_FALSE(early);
     EXPECT_EQ(m_Scene.ChildCount(), 0);
     Node& orphan = Node::Create("orphan", &button);
-    for (Object* object : std::initializer_list<Object*>{&window, &button, &component, &orphan,
-                                                         &window.Add<Component>()}) {
+    for (Object* object :
+         std::initializer_list<Object*>{&window, &button, &component, &orphan, &window.Add<Component>()}) {
         object->ExpireHandles();
         EXPECT_FALSE(Handle<Object>(object));
     }

@@ -9,7 +9,8 @@
 
 namespace Kavren {
 
-MATCHER_P(IsAt, expected, "is at " + testing::PrintToString(std::vector{expected.x, expected.y, expected.z})) {
+MATCHER_P(IsAt, expected,
+          "is at " + testing::PrintToString(std::vector{expected.x, expected.y, expected.z})) {
     *result_listener << "which is " << arg.x << ", " << arg.y << ", " << arg.z;
     return distance(arg, expected) < 2e-3f;
 }

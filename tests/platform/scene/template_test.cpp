@@ -74,7 +74,8 @@ TEST_F(TemplateTest, ErrorsNameTheSourceAndLeaveNothingBehind) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": "Cut)", "a.json: "},
         {"[]", "a.json: node: expected a map"},
-        {R"({"children": [{"$at": "part.yaml:3", "colour": 1}]})", "part.yaml:3: node: unknown key \"colour\""},
+        {R"({"children": [{"$at": "part.yaml:3", "colour": 1}]})",
+         "part.yaml:3: node: unknown key \"colour\""},
         {R"({"$at": "a.yaml:1", "position": [1, 2]})", "a.yaml:1: node: position: expected 3 numbers"},
         {R"({"$at": "a.yaml:1", "rect": {"anchor": "up"}})", "a.yaml:1: rect: anchor: unknown anchor"},
         {R"({"$at": "a.yaml:1", "rect": {"width": 3}})", "a.yaml:1: rect: unknown key \"width\""},

@@ -139,7 +139,8 @@ TEST_F(UiInput, TogglesOfAGroupAreExclusiveAndOneStaysOn) {
               {"name": "B", "rect": {"pos": [200, 0]}, "components": {"Toggle": {}}}]})");
     std::string heard;
     for (const char* name : {"A", "B"})
-        Named(name).Get<Toggle>()->AddListener([&heard, name](bool on) { heard += name + std::string(on ? "+" : "-"); });
+        Named(name).Get<Toggle>()->AddListener(
+            [&heard, name](bool on) { heard += name + std::string(on ? "+" : "-"); });
     Tap({200, 0});
     Tap({200, 0});
     EXPECT_EQ(heard, "A-B+B+");

@@ -29,8 +29,8 @@ protected:
 
     /// Every button notes its name in `Clicks`.
     void Show(const std::string& children) {
-        Root = &Template::FromJson(R"({"rect": {}, "components": {"RootCanvas": {}}, "children": [)" + children +
-                                   "]}")
+        Root = &Template::FromJson(R"({"rect": {}, "components": {"RootCanvas": {}}, "children": [)" +
+                                   children + "]}")
                     .Instantiate();
         for (Button* button : Root->GetAllInChildren<Button>())
             button->AddListener([this, button] { Clicks.push_back(button->GetNode().Name()); });

@@ -36,7 +36,8 @@ protected:
     }
 
     void SaveBest(int room, int rank) {
-        Save().SetString("PlayerLeaderBoardRankData", SerializeTools::ToJson(PlayerRankData{-1, rank, 0, room}));
+        Save().SetString("PlayerLeaderBoardRankData",
+                         SerializeTools::ToJson(PlayerRankData{-1, rank, 0, room}));
     }
 
     static int RivalRoom(int id) { return GameEntry::Table<DRPlayerNames>().Get(id).PassedLevelNum; }
@@ -57,24 +58,28 @@ protected:
 
     /// The bot plays, but its monsters fall as they land and its hero stays whole.
     void RaceUntil(const std::function<bool()>& done) {
-        PlayUntil([&] {
-            Hero().m_PlayerData->HpValue = Hero().m_PlayerData->maxHpValue;
-            for (MonsterLogic* monster : Battle::Monsters())
-                if (monster->GetNode().ActiveSelf())
-                    monster->Kill();
-            return done();
-        }, 30 * 60 * kSecond);
+        PlayUntil(
+            [&] {
+                Hero().m_PlayerData->HpValue = Hero().m_PlayerData->maxHpValue;
+                for (MonsterLogic* monster : Battle::Monsters())
+                    if (monster->GetNode().ActiveSelf())
+                        monster->Kill();
+                return done();
+            },
+            30 * 60 * kSecond);
     }
 
     /// Leaves a harmless hero on its last hit point to the room's monsters.
     void StandUntil(std::string_view form) {
-        WaitFor([&] {
-            PlayerData& hero = *Hero().m_PlayerData;
-            hero.HpValue = std::min<std::int64_t>(hero.HpValue, 1);
-            for (MonsterLogic* monster : Battle::Monsters())
-                monster->m_MonsterData->Hp = 1'000'000;
-            return IsOpen(form);
-        }, 120 * kSecond);
+        WaitFor(
+            [&] {
+                PlayerData& hero = *Hero().m_PlayerData;
+                hero.HpValue = std::min<std::int64_t>(hero.HpValue, 1);
+                for (MonsterLogic* monster : Battle::Monsters())
+                    monster->m_MonsterData->Hp = 1'000'000;
+                return IsOpen(form);
+            },
+            120 * kSecond);
     }
 
     void GiveUpRun() {
@@ -157,8 +162,8 @@ TEST_F(EndlessTest, ARunFromTheMenuToItsPlaceOnTheLeaderboard) {
     MoveClock(3600);
     StandUntil("EndlessSettlementForm");
     Seconds(1);
-    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"Level 7", "Best Record : 7,  Rank : 276600", "New record!",
-                                                    "Total Right Amount :" + right,
+    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"Level 7", "Best Record : 7,  Rank : 276600",
+                                                    "New record!", "Total Right Amount :" + right,
                                                     "Maximun Straight Right Amount :" + right, "85", "20"}));
     EXPECT_THAT(TextOf("Time/Text"), testing::StartsWith("Elapsed Time:01:0"));
     EXPECT_FALSE(Save().GetBool("GameStarted"));
@@ -232,8 +237,8 @@ TEST_F(EndlessTest, ABetterResultNeverWorsensThePlace) {
 
     // A tie, a new best that passes nobody, a worse run, and the very top.
     ASSERT_GT(RivalRoom(3), RivalRoom(4) + 1);
-    const std::pair<int, int> results[] = {{RivalRoom(57), 57}, {RivalRoom(4), 4}, {RivalRoom(4) + 1, 4},
-                                           {1, 4},              {5000, 1}};
+    const std::pair<int, int> results[] = {
+        {RivalRoom(57), 57}, {RivalRoom(4), 4}, {RivalRoom(4) + 1, 4}, {1, 4}, {5000, 1}};
     int before = std::numeric_limits<int>::max();
     for (const auto& [room, place] : results) {
         SCOPED_TRACE(room);
@@ -249,7 +254,8 @@ TEST_F(EndlessTest, ABetterResultNeverWorsensThePlace) {
 
 TEST_F(EndlessTest, DamagedRivalsAreMadeAnewAndThePlayerKeepsTheBest) {
     SaveBest(48, 57);
-    Save().SetString("LeaderBoardRankData", SerializeTools::ListToJson(std::vector(100, PlayerRankData{777, 1, 9, 3})));
+    Save().SetString("LeaderBoardRankData",
+                     SerializeTools::ListToJson(std::vector(100, PlayerRankData{777, 1, 9, 3})));
     AllowError("LeaderBoardRankData");
     Boot();
     ASSERT_EQ(RivalRoom(57), 48);

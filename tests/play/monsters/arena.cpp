@@ -91,7 +91,8 @@ std::vector<int> ArenaTest::Headings(const std::vector<Entity*>& entities) {
     std::vector<int> headings;
     for (const Entity* entity : entities) {
         const Vec3 forward = entity->GetNode().Forward();
-        const int degrees = SaturateToInt(RoundHalfEven(std::atan2(forward.x, forward.z) / kDegreesToRadians));
+        const int degrees =
+            SaturateToInt(RoundHalfEven(std::atan2(forward.x, forward.z) / kDegreesToRadians));
         headings.push_back(degrees == -180 ? 180 : degrees);
     }
     return headings;

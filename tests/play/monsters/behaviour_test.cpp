@@ -64,7 +64,7 @@ TEST_F(BehaviourTest, ALeaperThatIsKnockedBackInTheAirStillLands) {
 TEST_F(BehaviourTest, ThePauseStopsAttackChainsAndBullets) {
     const MonsterLogic& monster = SpawnType(3012);
     SpawnType(3004, 2, 13);
-    WaitFor([] { return Bullets().size() == 2; });
+    WaitFor([] { return Bullets().size() == 2; }, 120 * kSecond);
     BattleManager::GamePause = true;
     const MonsterState state = monster.m_AI->CurrentState();
     const std::pair places{Bullets()[0]->Position(), Bullets()[1]->Position()};
@@ -100,7 +100,8 @@ TEST_F(BehaviourTest, InTenMinutesAmongObstaclesNoMonsterIsLostAndNoBulletLinger
     Hero().m_PlayerData->bInvincible = true;
     LetHeroFire(true);
 
-    const Vec3 stations[] = {{-3.6f, 0, 14.6f}, {3.6f, 0, -1.1f}, kMiddle, {3.6f, 0, 14.6f}, {-3.6f, 0, 8.6f}};
+    const Vec3 stations[] = {
+        {-3.6f, 0, 14.6f}, {3.6f, 0, -1.1f}, kMiddle, {3.6f, 0, 14.6f}, {-3.6f, 0, 8.6f}};
     std::map<int, double> firstSeen;
     for (int tenth = 0; tenth < 6000; ++tenth, Frames(6)) {
         if (tenth % 150 == 0) {

@@ -30,7 +30,8 @@ TEST_F(BossTest, EachUsesAllItsSkillsInTheirOrder) {
     } bosses[] = {
         {5001, {CIRCLEWARNNING, ATTACK2, ATTACK3, ATTACK4}, {40013, kTrap, 65001}},
         {5002,
-         {CIRCLEWARNNING, ATTACK1, ATTACK2, RECTWARNNINGFORDASH, PREDASH, DASHING, ENDDASH, RECTWARNNING, ATTACK3},
+         {CIRCLEWARNNING, ATTACK1, ATTACK2, RECTWARNNINGFORDASH, PREDASH, DASHING, ENDDASH, RECTWARNNING,
+          ATTACK3},
          {40012, 20033, 40015, 20034, 20032}},
         {5003,
          {WARNNING, PREATTACK, ATTACKING, ATTACKEND, ATTACK, ATTACK1, ATTACK3, ATTACK4, ATTACK5},
@@ -171,7 +172,7 @@ TEST_F(BossTest, TheShockWaveHurtsOnlyInsideItsMarkedLane) {
         WaitFor([&] { return titan.m_AI->CurrentState() == CHASE; });
         titan.m_AI->TranslateState(RECTWARNNING);
         const Vec3 inLane = Shown(40015).at(0)->GetNode().InverseTransformPoint(each.place);
-        EXPECT_EQ(std::abs(inLane.x) < 1 && inLane.z > 0 && inLane.z < 1, each.hurts > 0);
+        EXPECT_EQ(std::abs(inLane.x) < 1 && inLane.z > 0 && inLane.z<1, each.hurts> 0);
 
         Hero().Teleport(each.place);
         Hurts = 0;
@@ -185,9 +186,12 @@ TEST_F(BossTest, VolleysWhoseBossIsGoneAreDropped) {
     for (const auto& [type, first] : {std::pair{5001, 7}, {5003, 1}}) {
         SpawnPuppet(type, 0, 13).m_Weapon->Attack4();
         Frames(1);
+        ASSERT_THAT(Bullets(), SizeIs(first));
+        const int newest = Bullets().back()->Id();
         KillAll();
-        Seconds(0.55);
-        EXPECT_THAT(Bullets(), SizeIs(first));
+        for (int frame = 0; frame < 2 * kSecond; ++frame, Frames(1))
+            for (const Entity* bullet : Bullets())
+                ASSERT_GE(bullet->Id(), newest) << "serial ids count down";
         ExpectNothingLeft();
     }
 }

@@ -100,7 +100,8 @@ protected:
         for (const Link& link : GetParam().chain) {
             SCOPED_TRACE(static_cast<int>(link.state));
             const std::int64_t entered = Time::Frame();
-            EXPECT_THAT(runWhile([&](MonsterState state) { return state == link.state; }), TicksFor(link.lasts));
+            EXPECT_THAT(runWhile([&](MonsterState state) { return state == link.state; }),
+                        TicksFor(link.lasts));
             if (link.state == GetParam().blow.state) {
                 EXPECT_THAT(uses, testing::SizeIs(1));
                 EXPECT_THAT(uses.empty() ? -1 : uses[0] - entered, TicksFor(GetParam().blow.lasts));
@@ -147,7 +148,8 @@ TEST_P(MonsterTypeTest, CanBeKilledInEachOfItsStates) {
         Hero().Teleport({0, 0, 3});
         MonsterLogic& monster = SpawnType(GetParam().type);
         WaitFor([&] { return monster.m_AI->CurrentState() != IDLE; });
-        monster.m_AI->TranslateState(state);
+        if (monster.m_AI->CurrentState() != state)
+            monster.m_AI->TranslateState(state);
         Frames(13);
         KillAll();
         ExpectNothingLeft();

@@ -46,7 +46,8 @@ std::vector<Keyframe> ReadKeys(const Yaml& keys, Track::Channel channel, const T
         if (!fraction || *fraction < 0 || *fraction > 1 ||
             (!result.empty() && timing.Seconds(*fraction) <= result.back().Time))
             key.Fail("key times must rise from 0 to 1");
-        result.push_back({timing.Seconds(*fraction), channel == Track::Channel::Scale ? ReadScale(key) : ReadVec3(key)});
+        result.push_back(
+            {timing.Seconds(*fraction), channel == Track::Channel::Scale ? ReadScale(key) : ReadVec3(key)});
     }
     if (result.empty())
         keys.Fail("there are no keys");
@@ -69,7 +70,9 @@ Track Mirrored(Track track) {
 /// The first track for a channel of a limb wins.
 void AddTrack(Clip& clip, Track track, std::size_t limb) {
     track.LimbIndex = static_cast<std::uint8_t>(limb);
-    const auto same = [&](const Track& other) { return other.LimbIndex == limb && other.Target == track.Target; };
+    const auto same = [&](const Track& other) {
+        return other.LimbIndex == limb && other.Target == track.Target;
+    };
     if (std::none_of(clip.Tracks.begin(), clip.Tracks.end(), same))
         clip.Tracks.push_back(std::move(track));
 }

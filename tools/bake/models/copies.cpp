@@ -99,7 +99,8 @@ void Vary(const Yaml& vary, std::vector<Copy>& copies) {
     for (Copy& copy : copies) {
         const Vec3 nudge = Vec3{draw(), draw(), draw()} * Vec3Or(vary, "at", kZero);
         const Mat4 turn = Turn(kUp * (draw() * vary.FloatOr("turn", 0)));
-        copy.matrix = glm::scale(Move(nudge) * copy.matrix * turn, Vec3(1 + draw() * vary.FloatOr("scale", 0)));
+        copy.matrix =
+            glm::scale(Move(nudge) * copy.matrix * turn, Vec3(1 + draw() * vary.FloatOr("scale", 0)));
     }
 }
 

@@ -41,7 +41,8 @@ std::vector<float> FadeAmounts(const Mesh& mesh, const Yaml& shape) {
                                        : kUp;
     std::vector<float> amounts;
     for (const Mesh::Point& point : mesh.Points)
-        amounts.push_back(kind == "disc" || kind == "ring" ? length(point.Position) : dot(point.Position, axis));
+        amounts.push_back(kind == "disc" || kind == "ring" ? length(point.Position)
+                                                           : dot(point.Position, axis));
     const auto [least, most] = std::minmax_element(amounts.begin(), amounts.end());
     const Vec2 range(*least, *most);
     for (float& amount : amounts)
@@ -84,7 +85,8 @@ Model MeshBuilder::Build(const Yaml& source, const std::vector<const Yaml*>& var
     model.Indices.insert(model.Indices.end(), builder.m_Translucent.begin(), builder.m_Translucent.end());
     model.Extent = {model.Vertices[0].Position, model.Vertices[0].Position};
     for (const ModelVertex& vertex : model.Vertices)
-        model.Extent = {glm::min(model.Extent.Min, vertex.Position), glm::max(model.Extent.Max, vertex.Position)};
+        model.Extent = {glm::min(model.Extent.Min, vertex.Position),
+                        glm::max(model.Extent.Max, vertex.Position)};
     return std::move(model);
 }
 
@@ -120,13 +122,13 @@ void MeshBuilder::AddShape(const Yaml& shape, const Scope& outer) {
     const Yaml& kind = shape.items.front();
     std::optional<Mesh> mesh;
     if (kind.key == "use" || kind.key == "group") {
-        shape.AllowKeys({kind.key, "palette", "glow", "alpha", "at", "orbit", "rotate", "scale", "around", "row",
-                         "grid", "places", "mirror", "vary"});
+        shape.AllowKeys({kind.key, "palette", "glow", "alpha", "at", "orbit", "rotate", "scale", "around",
+                         "row", "grid", "places", "mirror", "vary"});
     } else {
         mesh = ReadPrimitive(shape);
-        shape.AllowKeys({kind.key, "color", "fade",  "glow", "alpha",  "detail", "faceted", "bevel",
-                         "taper",  "arc",   "depth", "from", "to",     "at",     "orbit",   "rotate",
-                         "scale",  "around", "row",  "grid", "places", "mirror", "vary"});
+        shape.AllowKeys({kind.key, "color",  "fade",  "glow", "alpha",  "detail", "faceted", "bevel",
+                         "taper",  "arc",    "depth", "from", "to",     "at",     "orbit",   "rotate",
+                         "scale",  "around", "row",   "grid", "places", "mirror", "vary"});
     }
 
     for (const Copy& copy : ReadCopies(shape)) {
@@ -183,11 +185,12 @@ void MeshBuilder::AddMesh(Mesh mesh, const Yaml& shape, const Scope& scope) {
     mesh.Transform(scope.matrix);
     for (std::size_t i = 0; i < mesh.Points.size(); ++i) {
         const Rgba color = Mix(from, to, amounts[i]);
-        m_Model.Vertices.push_back({mesh.Points[i].Position,
-                                    mesh.Points[i].Normal,
-                                    {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * scope.alpha)},
-                                    static_cast<std::uint8_t>(scope.limb),
-                                    ToByte(scope.glow)});
+        m_Model.Vertices.push_back(
+            {mesh.Points[i].Position,
+             mesh.Points[i].Normal,
+             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * scope.alpha)},
+             static_cast<std::uint8_t>(scope.limb),
+             ToByte(scope.glow)});
     }
     auto& indices = std::min(from.a, to.a) * scope.alpha < 1 ? m_Translucent : m_Model.Indices;
     for (const auto& triangle : mesh.Triangles) {

@@ -25,12 +25,12 @@ public:
     Mesh Read() const {
         using Kind = Mesh (PrimitiveReader::*)() const;
         static const std::map<std::string, Kind> kinds = {
-            {"box", &PrimitiveReader::ReadBox},   {"sphere", &PrimitiveReader::Sphere},
-            {"dome", &PrimitiveReader::Dome},     {"capsule", &PrimitiveReader::Capsule},
-            {"cone", &PrimitiveReader::Cone},     {"cylinder", &PrimitiveReader::Cylinder},
-            {"torus", &PrimitiveReader::Torus},   {"lathe", &PrimitiveReader::ReadLathe},
-            {"disc", &PrimitiveReader::Disc},     {"ring", &PrimitiveReader::Ring},
-            {"quad", &PrimitiveReader::Quad},     {"prism", &PrimitiveReader::ReadPrism},
+            {"box", &PrimitiveReader::ReadBox}, {"sphere", &PrimitiveReader::Sphere},
+            {"dome", &PrimitiveReader::Dome},   {"capsule", &PrimitiveReader::Capsule},
+            {"cone", &PrimitiveReader::Cone},   {"cylinder", &PrimitiveReader::Cylinder},
+            {"torus", &PrimitiveReader::Torus}, {"lathe", &PrimitiveReader::ReadLathe},
+            {"disc", &PrimitiveReader::Disc},   {"ring", &PrimitiveReader::Ring},
+            {"quad", &PrimitiveReader::Quad},   {"prism", &PrimitiveReader::ReadPrism},
         };
         const auto kind = kinds.find(m_Size.key);
         if (kind == kinds.end())
@@ -90,7 +90,9 @@ private:
 
     Mesh Sphere() const { return Spin(ArcOutline({0, 0}, 0.5f, -90, 90, m_Sides / 2 + 1), Size()); }
 
-    Mesh Dome() const { return Spin(ArcOutline({0, 0}, 1, 0, 90, QuarterSteps()), Size() * Vec3(0.5f, 1, 0.5f)); }
+    Mesh Dome() const {
+        return Spin(ArcOutline({0, 0}, 1, 0, 90, QuarterSteps()), Size() * Vec3(0.5f, 1, 0.5f));
+    }
 
     Mesh Capsule() const {
         const Vec3 size = Size();
@@ -98,7 +100,8 @@ private:
         // Between two points, those are the centres of the round ends.
         const float reach = m_Span ? size.y / 2 : std::max(size.y / 2 - radius, 1e-3f);
         std::vector<Vec2> outline = ArcOutline({0, -reach}, radius, -90, 0, QuarterSteps());
-        for (const Vec2 point : ArcOutline({0, reach}, radius * m_Shape.FloatOr("taper", 1), 0, 90, QuarterSteps()))
+        for (const Vec2 point :
+             ArcOutline({0, reach}, radius * m_Shape.FloatOr("taper", 1), 0, 90, QuarterSteps()))
             outline.push_back(point);
         return Spin(outline, {1, 1, size.z / size.x});
     }
@@ -129,7 +132,8 @@ private:
     Mesh Quad() const {
         const Vec3 half = FlatSize() * 0.5f;
         Mesh mesh;
-        mesh.AddFace({{-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}}, kUp);
+        mesh.AddFace({{-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}},
+                     kUp);
         return mesh;
     }
 

@@ -30,8 +30,8 @@ struct Mesh {
 
 /// `taper` is the size of the top over that of the bottom.
 Mesh Box(Vec3 size, float bevel, float taper);
-/// Spins an outline of (radius, y) points about y, through `arc` degrees centred on forward. The outside is on
-/// the right when walking along the outline, so a solid's runs upwards. Sharp corners stay sharp.
+/// Spins an outline of (radius, y) points about y, through `arc` degrees centred on forward. The outside is
+/// on the right when walking along the outline, so a solid's runs upwards. Sharp corners stay sharp.
 Mesh Lathe(const std::vector<Vec2>& outline, int sides, float arc);
 /// A simple polygon in x and y, `depth` thick along z.
 Mesh Prism(std::vector<Vec2> outline, float depth);

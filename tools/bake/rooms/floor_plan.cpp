@@ -67,13 +67,15 @@ void FloorPlan::Check(const Location& at) const {
     for (const Mark mark : {kBlock, kNeedles, kSawAcross, kSawAlong}) {
         for (const Vec2 center : Cells(mark)) {
             if (distance(center, Start()) < kStartClearance)
-                throw ContentError(at, fmt::format("the '{}' in row {} is too near the start", char(mark), center.y));
+                throw ContentError(
+                    at, fmt::format("the '{}' in row {} is too near the start", char(mark), center.y));
         }
     }
     for (const Mark saw : {kSawAcross, kSawAlong}) {
         for (const Area& track : Areas(saw)) {
             if (track.first == track.last)
-                throw ContentError(at, fmt::format("the saw in row {} has no track to run on", track.first.y));
+                throw ContentError(at,
+                                   fmt::format("the saw in row {} has no track to run on", track.first.y));
         }
     }
 

@@ -29,8 +29,10 @@ std::string Part(std::string_view name, Vec2 point, std::string_view arguments =
 void AddObstacles(const FloorPlan& plan, const std::string& theme, Nodes& nodes) {
     for (const auto& [first, last] : plan.Areas(FloorPlan::kBlock)) {
         const Vec2 size = last - first + 1.0f;
-        nodes.push_back(Part("obstacle", (first + last) / 2.0f, fmt::format("width: {}, depth: {}", size.x, size.y)));
-        const std::string look = fmt::format("model: arenas/{}/{}", theme, first == last ? "lone_block" : "block");
+        nodes.push_back(
+            Part("obstacle", (first + last) / 2.0f, fmt::format("width: {}, depth: {}", size.x, size.y)));
+        const std::string look =
+            fmt::format("model: arenas/{}/{}", theme, first == last ? "lone_block" : "block");
         for (float z = first.y; z <= last.y; ++z) {
             for (float x = first.x; x <= last.x; ++x)
                 nodes.push_back(Part("block", {x, z}, look));
@@ -55,18 +57,20 @@ void AddTraps(const FloorPlan& plan, Nodes& nodes) {
 
 std::string RoomNode(const Layout& layout, const Room& room) {
     const char* mode = layout.endless ? "Endless" : "";
-    Nodes nodes{fmt::format("{{name: spawnPoint, children: [{{name: player, {}}}]}}", Position(room.plan.Start()))};
+    Nodes nodes{
+        fmt::format("{{name: spawnPoint, children: [{{name: player, {}}}]}}", Position(room.plan.Start()))};
     AddObstacles(room.plan, layout.theme, nodes);
     AddTraps(room.plan, nodes);
     for (const Wave& wave : room.waves) {
         Nodes points;
         for (const auto& [row, place] : wave)
             points.push_back(fmt::format("{{name: {}, tag: MonsterSpawnPoint, {}}}", row, Position(place)));
-        nodes.push_back(fmt::format("{{name: Wave, active: false, components: {{{}CheckPointWave: {{}}}}, {}}}", mode,
-                                    Children(points)));
+        nodes.push_back(
+            fmt::format("{{name: Wave, active: false, components: {{{}CheckPointWave: {{}}}}, {}}}", mode,
+                        Children(points)));
     }
-    return fmt::format("{{name: Room {}, active: false, components: {{{}CheckPoint: {{}}}}, {}}}", room.name, mode,
-                       Children(nodes));
+    return fmt::format("{{name: Room {}, active: false, components: {{{}CheckPoint: {{}}}}, {}}}", room.name,
+                       mode, Children(nodes));
 }
 
 /// Makes later complaints about a generated node name the line that it came from.
@@ -78,9 +82,10 @@ void Blame(Yaml& value, const Location& at) {
 
 Outputs BakeLayout(const Source& source, const RoomSources& sources, const std::vector<Source>& parts) {
     const Layout layout = sources.Read(source);
-    Yaml root = Yaml::Parse(fmt::format("{{name: {}, components: {{{}CheckPointManager: {{}}}}, children: []}}",
-                                        source.name, layout.endless ? "Endless" : ""),
-                            source.file);
+    Yaml root =
+        Yaml::Parse(fmt::format("{{name: {}, components: {{{}CheckPointManager: {{}}}}, children: []}}",
+                                source.name, layout.endless ? "Endless" : ""),
+                    source.file);
     std::vector<Yaml>& rooms = root.items.back().items;
     for (const Room& room : layout.rooms)
         Blame(rooms.emplace_back(Yaml::Parse(RoomNode(layout, room), source.file)), room.at);

@@ -137,7 +137,8 @@ Wave ReadWave(const Yaml& wave, const Yaml& cast, const FloorPlan& plan, int var
     for (const std::string_view text : Split(wave.AsString(), '+'))
         groups.push_back(ReadGroup(wave, text, cast));
     // Given places come first, so that the others make way for them.
-    std::stable_partition(groups.begin(), groups.end(), [](const Group& group) { return group.place.has_value(); });
+    std::stable_partition(groups.begin(), groups.end(),
+                          [](const Group& group) { return group.place.has_value(); });
 
     Stage stage(wave, plan);
     std::array<std::size_t, 2> pairsInRank{};

@@ -95,7 +95,7 @@ std::optional<Element> ChooseInMenu(const Controls& controls, Random& random) {
 
 bool IsMenuClear(const Driver& driver) {
     const std::optional<Element> start = driver.Find("StartButton");
-    return start && start->Tappable && !Scene::Find("GuidePanel(Clone)");
+    return start && start->Tappable;
 }
 
 std::optional<Element> ChooseControl(const Driver& driver, const BotOptions& options, Random& random) {
