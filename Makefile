@@ -4,13 +4,17 @@ JOBS ?= $(shell nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export CTEST_PARALLEL_LEVEL := $(JOBS)
 
+# Where `make serve` listens; 0.0.0.0 lets a phone on the same network in.
+ADDRESS ?= 127.0.0.1
+PORT ?= 8000
+
 INSTALL := tools/install_packages.sh
 CONFIGURE := cmake --log-level=WARNING --preset
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
 # Ninja does the parallel work; two commands at once would fight over a build tree and the package lock.
 .NOTPARALLEL:
-.PHONY: build run test bench check check-format check-sanitizers check-web format clean
+.PHONY: build run test bench web serve check check-format check-sanitizers check-web format clean
 
 build:
 	@$(INSTALL) build
@@ -30,6 +34,16 @@ bench: build
 	cmake --build --preset game --target kavren-bench
 	build/release/kavren-bench
 
+# The assets are baked by a native program, so they come from the release tree.
+web: build
+	@$(INSTALL) web
+	$(CONFIGURE) web
+	cmake --build --preset web
+	tools/make_site.sh build/web build/release
+
+serve: web
+	python3 -m http.server --bind $(ADDRESS) --directory build/web/site $(PORT)
+
 check: check-format check-sanitizers check-web
 
 check-format:
@@ -42,10 +56,10 @@ check-sanitizers:
 	cmake --build --preset asan
 	ctest --preset asan
 
-check-web:
-	@$(INSTALL) build web
-	$(CONFIGURE) web
-	cmake --build --preset web
+check-web: web
+	@$(INSTALL) browser
+	@command -v npm >/dev/null || $(INSTALL) npm
+	cd tests/web && npm ci --no-audit --no-fund && npm test
 
 format:
 	@$(INSTALL) format

@@ -66,7 +66,7 @@ void ReadField(const FieldValue& value, Node*& out);
 /// A path under "Assets/GameMain/" without the extension.
 void ReadField(const FieldValue& value, const Template*& out);
 
-template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+template <class T, class = std::enable_if_t<std::is_convertible_v<T*, Component*>>>
 void ReadField(const FieldValue& value, T*& out) {
     out = value.AsNode().Get<T>();
     if (!out)
