@@ -1,6 +1,7 @@
 #include "shell/game_entry.h"
 
 #include "battle/hud/hp_bar_component.h"
+#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "shell/assets/asset_utility.h"
@@ -21,6 +22,7 @@ void Boot() {
     Sound().AddGroup("UISound", 4);
 
     Node& boot = Template::Load(AssetUtility::GetSceneAsset("Boot")).Instantiate(&Kavren::Scene::Root());
+    Log::Debug(std::string(44, '-') + (Kavren::Scene::Find("EnterGameLoading") ? "True" : "False"));
     s_HPBar = &boot.Require("HPBar").Require<HPBarComponent>();
     Procedure().ChangeState<ProcedureLaunch>();
 }

@@ -20,6 +20,8 @@ namespace Kavren {
 namespace {
 
 constexpr float kBarSeconds = 0.5f;
+constexpr float kFirstLineHeight = 400;
+constexpr float kLineSpacing = 90;
 
 const DRLevelData& PlayingChapterRow() {
     return GameEntry::Table<DRLevelData>().Get(ProfileReader::PlayingChapter());
@@ -147,7 +149,13 @@ void GameOnForm::UpdateGoldNum(const OnGoldCollectEvent& event) {
 void GameOnForm::CreateContent(const OnCreateTextEvent& event) {
     Node& node = TextPrefab->Instantiate(&GetNode());
     node.SetSiblingIndex(0);
-    node.SetLocalPosition({0, 400, 0});
+    std::size_t line = 0;
+    while (line < m_AnnouncementLines.size() && m_AnnouncementLines[line])
+        ++line;
+    if (line == m_AnnouncementLines.size())
+        m_AnnouncementLines.emplace_back();
+    m_AnnouncementLines[line] = &node;
+    node.SetLocalPosition({0, kFirstLineHeight - kLineSpacing * static_cast<float>(line), 0});
     Text& text = node.Require<Text>();
     text.FontSize = event.UserData.FontSize;
     text.Color = event.UserData.Color;

@@ -4,6 +4,8 @@
 #include "shell/events/level_events.h"
 #include "shell/forms/ugui_form.h"
 
+#include <vector>
+
 namespace Kavren {
 
 class Button;
@@ -56,6 +58,8 @@ private:
     ProcedureMain* m_ProcedureMain = nullptr;
     bool IsMaxLevel = false;
     int m_SkillChoicesOwed = 0;
+    /// From the top down; a line is free again when its text has gone.
+    std::vector<Handle<Node>> m_AnnouncementLines;
 };
 
 } // namespace Kavren

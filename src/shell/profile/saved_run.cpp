@@ -25,10 +25,15 @@ bool HasRow(int id) {
     return GameEntry::Table<Row>().Find(id) != nullptr;
 }
 
+/// The monsters' attacks share the table, but have no model to show the hero with.
+bool IsHeroGun(int id) {
+    const DRWeapon* row = GameEntry::Table<DRWeapon>().Find(id);
+    return row && row->ModelID > 0;
+}
+
 bool IsUsable(const WeaponData& gun) {
-    return HasRow<DRWeapon>(gun.WeaponID) && HasRow<DRSound>(gun.BulletSoundId) &&
-           HasRow<DREntity>(gun.BulletId) && HasRow<DREntity>(gun.BulletShellId) &&
-           HasRow<DREntity>(gun.BulletHitId) &&
+    return IsHeroGun(gun.WeaponID) && HasRow<DRSound>(gun.BulletSoundId) && HasRow<DREntity>(gun.BulletId) &&
+           HasRow<DREntity>(gun.BulletShellId) && HasRow<DREntity>(gun.BulletHitId) &&
            AllWithin(
                {gun.FrontBulletCount, gun.BevelBulletCount, gun.BackBulletCount, gun.HorizontalBulletCount},
                0, WeaponData::kMostBullets);
@@ -36,15 +41,15 @@ bool IsUsable(const WeaponData& gun) {
 
 bool IsUsable(const PlayerData& hero) {
     return hero.m_TypeId == PlayerData::kTypeId && hero.m_WeaponData && IsUsable(*hero.m_WeaponData) &&
-           HasRow<DRWeapon>(hero.WeaponId) && AllWithin({hero.SkinID}, 0, PlayerAnimator::kSkinCount - 1) &&
+           IsHeroGun(hero.WeaponId) && AllWithin({hero.SkinID}, 0, PlayerAnimator::kSkinCount - 1) &&
            AllWithin({hero.HpValue, hero.maxHpValue, hero.NextExpNeeded}, 1, kMostStat) &&
            AllWithin({hero.BaseHpValue, hero.BaseAttackValue, hero.AttackValue, hero.TempTryGunAtkValue,
                       hero.TotalDamage, hero.ShieldMaxHpValue, hero.ShieldHpValue, hero.AngerExtraAtkValue,
                       hero.FullPowerExtraAtkValue, hero.FightMasterExtraAtkValue},
                      0, kMostStat) &&
-           AllWithin(
-               {hero.Exp, hero.Level, hero.RebornCount, hero.TryNewGunLevel, hero.MoveSpeed, hero.DodgeRate},
-               0, kMostCount) &&
+           AllWithin({hero.Exp, hero.Level, hero.RebornCount, hero.TryNewGunLevel, hero.MoveSpeed,
+                      hero.DodgeRate, hero.ShieldUpPre},
+                     0, kMostCount) &&
            hero.BulletDamageFix > 0 && hero.BulletDamageFix <= 100;
 }
 

@@ -43,9 +43,12 @@ void SdkManager::Awake() {
 
 void SdkManager::Update() {
     // One toast at a time, so the save's notices wait their turn.
-    if (!m_Toast)
-        for (const std::string& notice : GameEntry::Setting().TakeNotices())
-            CreateWarnText(notice);
+    for (std::string& notice : GameEntry::Setting().TakeNotices())
+        m_WaitingNotices.push(std::move(notice));
+    if (!m_Toast && !m_WaitingNotices.empty()) {
+        CreateWarnText(m_WaitingNotices.front());
+        m_WaitingNotices.pop();
+    }
 
     if (currentTime < loopTime) {
         currentTime += Time::Delta();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     std::function<void()> CurrentRewardCallBack;
     Handle<Object> m_RewardOwner;
     Handle<Node> m_Toast;
+    std::queue<std::string> m_WaitingNotices;
 };
 
 } // namespace Kavren

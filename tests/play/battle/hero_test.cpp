@@ -5,7 +5,9 @@
 #include "battle/weapon/weapon.h"
 #include "levels/game/game_base.h"
 #include "monsters/monster_logic.h"
+#include "platform/scene/scene.h"
 #include "play/fixture/play_test.h"
+#include "shell/profile/saved_run.h"
 
 namespace Kavren {
 namespace {
@@ -213,6 +215,37 @@ TEST_F(HeroTest, QuizOffersChangeItsNumbersAndATrialGunKeepsItsUpgrades) {
     EXPECT_EQ(Data().m_WeaponData->WeaponID, 10000);
     EXPECT_GE(Data().m_WeaponData->FrontBulletCount, bullets);
     EXPECT_EQ(Data().TempTryGunAtkValue, 0);
+}
+
+TEST_F(HeroTest, TheCameraFollowsWithinItsBoundsAndWaitsWhileItIsRaised) {
+    const auto cameraAfter = [&](Vec3 hero, double seconds) {
+        Hero().Teleport(hero);
+        Seconds(seconds);
+        return Scene::Require("GameCamera").Position();
+    };
+    EXPECT_LT(distance(cameraAfter({2, 0, 4}, 0.1), Vec3(0.75f, 12, -1)), 1e-3f);
+    GameEntry::Event().Fire(OnExplandCameraEvent{true});
+    Frames(1);
+    EXPECT_LT(distance(cameraAfter({-2, 0, 11}, 1), Vec3(0.75f, 14, -1)), 1e-3f);
+    GameEntry::Event().Fire(OnExplandCameraEvent{false});
+    EXPECT_LT(distance(cameraAfter({-2, 0, 11}, 1), Vec3(-0.75f, 12, 3.8f)), 1e-3f);
+}
+
+TEST_F(HeroTest, ASavedHeroThatCouldNotPlayOnIsNotContinued) {
+    const auto continues = [&](void (*damage)(PlayerData&)) {
+        TempGameData run;
+        run.GameChapter = 1;
+        run.TempPlayerData = std::make_shared<PlayerData>(Data());
+        run.TempPlayerData->m_WeaponData = std::make_shared<WeaponData>(*Data().m_WeaponData);
+        damage(*run.TempPlayerData);
+        return CanBeContinued(run, GameMode::Survival);
+    };
+    EXPECT_TRUE(continues([](PlayerData&) {}));
+    EXPECT_FALSE(continues([](PlayerData& hero) { hero.HpValue = 0; }));
+    EXPECT_FALSE(continues([](PlayerData& hero) { hero.SkinID = 4; }));
+    EXPECT_FALSE(continues([](PlayerData& hero) { hero.WeaponId = kChaserRow; }));
+    EXPECT_FALSE(continues([](PlayerData& hero) { hero.m_WeaponData->WeaponID = kChaserRow; }));
+    EXPECT_FALSE(continues([](PlayerData& hero) { hero.m_WeaponData->BevelBulletCount = 4; }));
 }
 
 TEST_F(HeroTest, TouchingTheExitTwicePassesOneDoor) {

@@ -2,11 +2,13 @@
 
 #include "battle/battle_manager.h"
 #include "battle/skills/skill_manager_base.h"
+#include "levels/forms/game_on_form.h"
 #include "levels/forms/settlement_form.h"
 #include "levels/game/game_base.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "shell/assets/custom_resource_mgr.h"
 #include "shell/events/level_events.h"
 #include "shell/procedures/procedure_main.h"
@@ -67,6 +69,19 @@ TEST_F(BattleForms, TheHudAddsUpGoldAndShowsProgressWithoutAChoice) {
     EXPECT_FALSE(IsOpen("SkillForm"));
     Seconds(1.1);
     EXPECT_THAT(Texts(), Not(Contains("Hello")));
+}
+
+TEST_F(BattleForms, AnnouncementsThatCoincideTakeALineEach) {
+    const auto announce = [&](const std::string& text) {
+        Fire(OnCreateTextEvent{{70, kWhite, text}});
+        Frames(1);
+        return Form<GameOnForm>().GetNode().GetInChildren<Text>()->GetNode().LocalPosition().y;
+    };
+    const float first = announce("One");
+    Seconds(1);
+    EXPECT_LE(announce("Two"), first - 70);
+    Seconds(1.2);
+    EXPECT_EQ(announce("Three"), first);
 }
 
 TEST_F(BattleForms, TheLevelThatReachesTheCapIsTheLastToOfferASkill) {

@@ -193,15 +193,16 @@ TEST_F(HeroSkillTest, FuryAndTopFormFollowTheHp) {
 
 TEST_F(HeroSkillTest, HotStreakBuildsToItsLimitAndEndsAtAHit) {
     MonsterLogic& dummy = Dummy();
-    Learn(21);
+    Learn(21, true);
+    const std::int64_t step = 2 * Value(21);
     Shots(3);
-    EXPECT_EQ(Hit(dummy), 100 + 3 * Value(21));
+    EXPECT_EQ(Hit(dummy), 100 + 3 * step);
     Shots(100);
-    EXPECT_THAT(Hit(dummy), Between(159, 161 + static_cast<int>(Value(21))));
+    EXPECT_THAT(Hit(dummy), Between(159, 160 + static_cast<int>(step)));
     Suffer(1);
     EXPECT_EQ(Hit(dummy), 100);
     Shots(1);
-    EXPECT_EQ(Hit(dummy), 100 + Value(21));
+    EXPECT_EQ(Hit(dummy), 100 + step);
 }
 
 TEST_F(HeroSkillTest, TheTimedSkillsKeepThePeriodsOnTheirCardsAndStandStillInAPause) {

@@ -13,7 +13,6 @@ namespace Kavren {
 namespace {
 
 constexpr float kMeteorSpeed = 30;
-constexpr int kMeteorFallSound = 10038;
 constexpr int kMeteorBurstSound = 10039;
 
 constexpr float kGrenadeSpeed = 5;
@@ -28,7 +27,7 @@ constexpr float kMineReach = 0.5f;
 
 void Skill16Item::OnShow(const std::shared_ptr<ShowData>& showData) {
     SkillItemBase::OnShow(showData);
-    SoundExtension::PlaySound(kMeteorFallSound);
+    SoundExtension::PlaySound(kFallSound);
 }
 
 void Skill16Item::Advance(float, float) {

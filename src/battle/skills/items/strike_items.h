@@ -7,6 +7,8 @@ namespace Kavren {
 /// A meteor. It falls straight down and bursts on the first monster, wall or floor under it.
 class Skill16Item final : public SkillItemBase {
 public:
+    static constexpr int kFallSound = 10038;
+
     void OnShow(const std::shared_ptr<ShowData>& showData) override;
 
 private:

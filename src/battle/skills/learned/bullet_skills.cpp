@@ -5,8 +5,8 @@
 namespace Kavren {
 
 namespace {
-/// The shot that reaches this share still counts in full, so the bonus may end above it.
-constexpr float kFightMasterLimit = 0.6f;
+/// The shot that reaches this percentage still counts in full, so the bonus may end above it.
+constexpr int kFightMasterLimit = 60;
 } // namespace
 
 void Skill13::Begin() {
@@ -25,7 +25,8 @@ void Skill21::Begin() {
 
 void Skill21::OnShot(const UpdateShootTimeEvent&) {
     PlayerData& hero = Hero();
-    if (hero.CccumulatePre >= kFightMasterLimit)
+    // In whole percents: six tenths summed in single precision fall just short, and would allow a seventh.
+    if (RoundHalfEven(hero.CccumulatePre * 100) >= kFightMasterLimit)
         return;
     hero.CccumulatePre += Share();
     hero.FightMasterExtraAtkValue += RoundHalfEven(static_cast<float>(hero.BaseAttackValue) * Share());

@@ -50,6 +50,7 @@ void Skill16::UpdateSkill(float time) {
 }
 
 void Skill16::ReleaseSkill() {
+    SoundExtension::PlaySound(Skill16Item::kFallSound);
     const Vec3 nearby = PointAround(static_cast<float>(Random::Engine().Range(0, 361)), 3);
     const Node* target = m_PlayerLogic->m_FocusTarget.Get();
     ShowItem<Skill16Item>((target ? target->Position() : nearby) + kUp * kMeteorHeight);
