@@ -11,7 +11,6 @@
 #include "platform/ui/ui_system.h"
 #include "shell/assets/custom_resource_mgr.h"
 #include "shell/tables/level_rows.h"
-#include "shell/tables/menu_rows.h"
 
 #include <cmath>
 #include <map>
