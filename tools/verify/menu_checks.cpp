@@ -83,8 +83,11 @@ void CheckMenuTables(Content& content) {
         content.NeedMarks(row.Description, '$', 0, 1);
         content.Need({row.at, "MinValue"}, row.MinValue <= row.MaxValue + 1, "must be at most MaxValue + 1");
     }
-    for (const auto& [id, row] : content.Table<DRTrain>())
+    for (const auto& [id, row] : content.Table<DRTrain>()) {
         content.NeedKey({row.at, "Name"}, row.Name);
+        if (id == 1)
+            content.Need({row.at, "MaxLevel"}, row.MaxLevel <= 10, "row 1 has only ten steps");
+    }
     for (const auto& [id, row] : content.Table<DRMission>()) {
         content.NeedKey({row.at, "Title"}, row.Title);
         content.NeedKey({row.at, "Desc"}, row.Desc);

@@ -12,6 +12,7 @@
 #include "shell/assets/custom_resource_mgr.h"
 #include "shell/tables/level_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -24,8 +25,10 @@ const std::map<int, int> Chapter2RootIdDic{{1, 99}, {2, 0}, {3, 1}, {4, 2}, {5, 
 constexpr const char* kNoName = "-1";
 /// Long enough for any window to open.
 constexpr float kPatienceSeconds = 1;
-/// Between the middles of the description and the target, in reference pixels.
-constexpr float kDescriptionClearance = 480;
+/// Between the middles of the description and the target, in reference pixels: on the side of the screen's
+/// edge, and on the side of its middle, where the finger is.
+constexpr float kOuterClearance = 320;
+constexpr float kInnerClearance = 480;
 
 std::string DoneKey(int chapter) {
     return Constant::Numbered(Constant::Game::Guide, chapter);
@@ -138,8 +141,10 @@ void GuidanceManager::SetUpGuideItem(Node& target) {
 void GuidanceManager::PlaceDescription(const Node& target) {
     const float targetY = GetNode().InverseTransformPoint(target.Position()).y;
     float y = m_DescriptionY;
-    if (std::abs(y - targetY) < kDescriptionClearance)
-        y = targetY - std::copysign(kDescriptionClearance, targetY);
+    if (y < targetY && targetY < 0)
+        y = std::min(y, targetY - kOuterClearance);
+    else if (std::abs(y - targetY) < kInnerClearance)
+        y = targetY - std::copysign(kInnerClearance, targetY);
     m_Bubble->GetRect()->SetAnchoredPosition({0, y});
 }
 
