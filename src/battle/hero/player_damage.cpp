@@ -118,7 +118,7 @@ void PlayerLogic::OnPlayerReliveSuccess(const PlayerReliveEvent& event) {
     data.WaitToShowSkillSelectForm = false;
     GameEntry::Event().Fire(OnFocusEnemyEvent{});
     m_PlayerInputController->ReturnAtk();
-    BattleManager::GamePause = false;
+    GameBase::ResumeGame(*this);
 }
 
 void PlayerLogic::OnKillActorRecoverHp(const OnKillActorRecoverHpEvent&) {

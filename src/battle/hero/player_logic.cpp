@@ -181,7 +181,6 @@ void PlayerLogic::QuestionSelect(const OpenQuestionEvent& event) {
         GameEntry::Event().Fire(OnGetSkillInAnswerQuestion{event.ItemId, false});
         break;
     }
-    GameBase::ResumeGame();
 }
 
 void PlayerLogic::PassDoor() {

@@ -2,7 +2,6 @@
 
 #include "levels/chapter/chapter_manager.h"
 #include "levels/chapter/check_point_manager.h"
-#include "levels/forms/pause_form.h"
 #include "levels/game/game_base.h"
 #include "platform/tween/tween.h"
 #include "shell/assets/custom_resource_mgr.h"
@@ -39,7 +38,7 @@ void CheckPoint::ScheduleFirstWave(bool isFirstRoom) {
     } else if (boss == "0") {
         Tween::Delay(*this, 1.5f, [this] { ResumeAndStartFirstWave(); });
     } else {
-        GameBase::PauseGame();
+        GameBase::PauseGame(*this);
         const auto showBanner = [&boss] { CustomResourceMgr::InstantiateObject(boss + "/" + boss); };
         if (isFirstRoom)
             showBanner();
@@ -50,9 +49,7 @@ void CheckPoint::ScheduleFirstWave(bool isFirstRoom) {
 }
 
 void CheckPoint::ResumeAndStartFirstWave() {
-    // If the player has paused meanwhile, the boss waits until they go on.
-    if (!GameEntry::UI().Find<PauseForm>())
-        GameBase::ResumeGame();
+    GameBase::ResumeGame(*this);
     StartFirstWave();
 }
 

@@ -45,7 +45,7 @@ void CheckPointManager::InitCheckPoint() {
 void CheckPointManager::OnGotoNextCheckPoint() {
     if (GameBase::IsLastLevel) {
         m_GoodManager->IsPassChapter = true;
-        GameBase::PauseGame();
+        GameBase::PauseGame(*this);
         GameEntry::Event().Fire(GameWinEvent{GameWinEvent::Sender::CheckPointManager});
         return;
     }

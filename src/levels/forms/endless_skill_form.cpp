@@ -36,15 +36,9 @@ void EndlessSkillForm::OnOpen(const FormData& userData) {
     GetOneMoreBtn->AddListener([this] {
         SdkManager::OfferVideo(*this, RewardIndex::EndlessSkill, [this] { OneMoreSkillCallBack(); });
     });
-    GameBase::PauseGame();
+    GameBase::PauseGame(*this);
     ShowChoice();
     PlaySkillFormEntrance(*TopBar, *Content, [this] { ShowSkills(); });
-}
-
-/// Another form that closes over this one resumes the game.
-void EndlessSkillForm::OnUpdate(float, float) {
-    if (m_ProcedureMain)
-        GameBase::PauseGame();
 }
 
 void EndlessSkillForm::ShowSkills() {
@@ -90,7 +84,7 @@ void EndlessSkillForm::ShowChoice() {
 
 void EndlessSkillForm::OnClickReceiveBtn() {
     SoundExtension::PlaySound(SoundExtension::kButtonSound);
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(*this);
     for (const int id : ChosenSkillIdList)
         m_ProcedureMain->Skills().SelectSkillComplete(id);
     Close(true);

@@ -16,7 +16,6 @@ class EndlessSkillForm final : public UGuiForm {
 public:
     void Bind(Fields& fields) override;
     void OnOpen(const FormData& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
     void ShowSkills();

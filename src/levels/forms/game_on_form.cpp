@@ -1,9 +1,10 @@
 #include "levels/forms/game_on_form.h"
 
+#include "levels/chapter/chapter_manager.h"
+#include "levels/forms/skill_form.h"
 #include "levels/forms/transition_item.h"
 #include "levels/game/game_base.h"
 #include "menu/leaderboard/leader_board_manager.h"
-#include "platform/core/time.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -23,12 +24,8 @@ constexpr float kBarSeconds = 0.5f;
 constexpr float kFirstLineHeight = 400;
 constexpr float kLineSpacing = 90;
 
-const DRLevelData& PlayingChapterRow() {
-    return GameEntry::Table<DRLevelData>().Get(ProfileReader::PlayingChapter());
-}
-
 int LevelCap() {
-    return PlayingChapterRow().MaxLevel == 30 ? 12 : 14;
+    return ChapterManager::Playing().MaxLevel == 30 ? 12 : 14;
 }
 
 } // namespace
@@ -61,7 +58,7 @@ void GameOnForm::OnOpen(const FormData& userData) {
 }
 
 void GameOnForm::OnUpdate(float, float) {
-    if (m_SkillChoicesOwed > 0 && CanInterrupt()) {
+    if (m_SkillChoicesOwed > 0 && CanInterrupt() && !GameEntry::UI().Find<SkillForm>()) {
         --m_SkillChoicesOwed;
         m_ProcedureMain->OpenForm(UIFormId::SkillForm);
     }
@@ -69,7 +66,7 @@ void GameOnForm::OnUpdate(float, float) {
 
 bool GameOnForm::CanInterrupt() const {
     const PlayerLogic* hero = m_ProcedureMain->Game().m_MyPlayer.Get();
-    return hero && !hero->IsDead() && Time::Scale() > 0 && GameEntry::UI().All().size() == 1;
+    return hero && !hero->IsDead();
 }
 
 void GameOnForm::InitPlayerStatusBar(const PlayerData& data) {
@@ -85,7 +82,7 @@ void GameOnForm::UpdateStatisticText() {
         m_BestStatisticsText->SetText(fmt::format("Best:{}", LeaderBoardManager::m_PlayerRankData.PassLvNum));
         return;
     }
-    const DRLevelData& chapter = PlayingChapterRow();
+    const DRLevelData& chapter = ChapterManager::Playing();
     const int best = ProfileReader::GetGlobalData(
         Constant::Numbered(Constant::Game::EachChapterPlayedGameLevel, chapter.Id));
     m_LevelStatisticsText->SetText(fmt::format("Level:{}/{}", room, chapter.MaxLevel));
@@ -106,7 +103,7 @@ void GameOnForm::SetUIForEndlessMode() {
 }
 
 void GameOnForm::SetUIForBossCheckPoint() {
-    const DRLevelData& chapter = PlayingChapterRow();
+    const DRLevelData& chapter = ChapterManager::Playing();
     if (GameBase::Level == chapter.MaxLevel && chapter.ShowBoss != "0")
         m_LevelPanel->SetActive(false);
 }
@@ -115,7 +112,6 @@ void GameOnForm::OnClickPauseButton() {
     if (!CanInterrupt())
         return;
     SoundExtension::PlaySound(SoundExtension::kButtonSound);
-    GameBase::PauseGame();
     m_ProcedureMain->OpenForm(UIFormId::PauseForm);
 }
 

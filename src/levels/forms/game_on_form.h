@@ -29,8 +29,7 @@ public:
     void SetUIForEndlessMode();
 
 private:
-    /// The pause form and the skill choice resume the battle when they close, so neither may open while
-    /// something else is holding it: another form, a boss's entrance, the hero's death.
+    /// Not while the hero is dead: the revive offer would count down unseen under the other form.
     bool CanInterrupt() const;
     void OnClickPauseButton();
     void SetUIForBossCheckPoint();

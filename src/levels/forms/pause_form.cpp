@@ -31,10 +31,11 @@ void PauseForm::OnOpen(const FormData& userData) {
     auto* procedure = OpenedFor<ProcedureMain>(userData);
     if (!procedure)
         return;
+    GameBase::PauseGame(*this);
     for (Button* resume : m_ResumeButtons)
         resume->AddListener([this] {
             SoundExtension::PlaySound(SoundExtension::kButtonSound);
-            GameBase::ResumeGame();
+            GameBase::ResumeGame(*this);
             Close(true);
         });
     m_HomeButton->AddListener([this] { ConfirmPanel->SetActive(true); });
@@ -44,11 +45,6 @@ void PauseForm::OnOpen(const FormData& userData) {
         procedure->GotoMenu();
         Close(true);
     });
-}
-
-void PauseForm::OnUpdate(float, float) {
-    // A room's timers run on real time, and one that was already under way may have resumed the battle.
-    GameBase::PauseGame();
 }
 
 void PauseForm::Fill(const PlayerData& hero, const std::vector<int>& learnedSkillIds) {

@@ -14,7 +14,6 @@ class PauseForm final : public UGuiForm {
 public:
     void Bind(Fields& fields) override;
     void OnOpen(const FormData& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void Fill(const PlayerData& hero, const std::vector<int>& learnedSkillIds);
 

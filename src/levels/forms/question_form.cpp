@@ -56,16 +56,10 @@ void QuestionForm::Bind(Fields& fields) {
 }
 
 void QuestionForm::OnOpen(const FormData& userData) {
-    GameBase::PauseGame();
+    GameBase::PauseGame(*this);
     const int id = std::get<int>(userData);
     SetUpQuestion(
         id == kRandomQuestion ? kFirstRandomQuestion + Random::Engine().Range(0, kRandomQuestionCount) : id);
-}
-
-/// A form that opens over this one, such as a skill choice or the revive offer, resumes the game.
-void QuestionForm::OnUpdate(float, float) {
-    if (!m_Leaving)
-        GameBase::PauseGame();
 }
 
 void QuestionForm::SetUpQuestion(int id) {
@@ -133,15 +127,14 @@ void QuestionForm::SetUpOffer(const DRQuestion& drq) {
     SetUpButton(*Form2Btns.at(0), drq.BtnCText, [this, offer] {
         SoundExtension::PlaySound(SoundExtension::kButtonSound);
         GameEntry::Event().Fire(offer);
-        Close(true);
+        Leave(true);
     });
 }
 
 void QuestionForm::Leave(bool ignoreFade) {
-    m_Leaving = true;
     // An answer tapped during the fade would lead to an offer that vanishes.
     Group().Interactable = false;
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(*this);
     Close(ignoreFade);
 }
 

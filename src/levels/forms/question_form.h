@@ -25,7 +25,6 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen(const FormData& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
     void SetUpQuestion(int id);
@@ -46,8 +45,6 @@ private:
     Node* m_ItemDescriptionContent = nullptr;
     Image* m_ItemSlotIcon = nullptr;
     const Sprite* HpDownSprite = nullptr;
-
-    bool m_Leaving = false;
 };
 
 } // namespace Kavren

@@ -33,7 +33,8 @@ void RebornForm::OnOpen(const FormData&) {
         SoundExtension::PlaySound(SoundExtension::kButtonSound);
         ReportDeath();
     });
-    GameBase::ResumeGame();
+    // The battle goes on behind the offer.
+    GameBase::ResumeGame(*this);
     Tween::Delay(*this, 0.2f, [this] { StartToCountDown = true; });
 }
 
@@ -58,7 +59,6 @@ void RebornForm::OnUpdate(float, float realElapseSeconds) {
 void RebornForm::RebornCallBack() {
     SdkManager::LogAppEvent("watchADreborn");
     GameEntry::Event().Fire(PlayerReliveEvent{PlayerReliveEvent::Sender::RebornForm});
-    GameBase::ResumeGame();
     m_Revived = true;
     // While it fades, a finger belongs to the joystick again, and must not give the run up.
     Group().Blocks = false;

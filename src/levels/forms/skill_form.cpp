@@ -60,12 +60,7 @@ void SkillForm::OnOpen(const FormData& userData) {
         Group().Interactable = true;
         ShowSkills(m_CurrentSkillManager->GetRandomSkillList_First());
     });
-    GameBase::PauseGame();
-}
-
-void SkillForm::OnUpdate(float, float) {
-    // A boss's entrance that began under this form ends by resuming the battle.
-    GameBase::PauseGame();
+    GameBase::PauseGame(*this);
 }
 
 void SkillForm::ShowSkills(const std::vector<int>& offer) {
@@ -98,7 +93,7 @@ void SkillForm::RefreshSkillCallBack() {
 }
 
 void SkillForm::TakeSkill(bool doubled) {
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(*this);
     m_CurrentSkillManager->SelectSkillComplete(ChosenSkillBase->SkillID, doubled);
     Close(true);
 }

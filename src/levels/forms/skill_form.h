@@ -18,7 +18,6 @@ class SkillForm final : public UGuiForm {
 public:
     void Bind(Fields& fields) override;
     void OnOpen(const FormData& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
     void ShowSkills(const std::vector<int>& offer);

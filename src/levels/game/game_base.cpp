@@ -16,26 +16,26 @@
 
 namespace Kavren {
 
-namespace {
+void GameBase::PauseGame(Object& holder) {
+    SetHolding(holder, true);
+}
 
-void SetPaused(bool paused) {
+void GameBase::ResumeGame(Object& holder) {
+    // An opening pick made before the layout has arrived must not leave the battle to start paused.
+    SkillFormShowing = false;
+    SetHolding(holder, false);
+}
+
+void GameBase::SetHolding(Object& holder, bool holds) {
     const ProcedureMain* battle = ProcedureMain::Current();
     if (!battle || battle->IsLeaving())
         return;
-    BattleManager::GamePause = paused;
-    Time::SetScale(paused ? 0 : 1);
-}
-
-} // namespace
-
-void GameBase::PauseGame() {
-    SetPaused(true);
-}
-
-void GameBase::ResumeGame() {
-    // An opening pick made before the layout has arrived must not leave the battle to start paused.
-    SkillFormShowing = false;
-    SetPaused(false);
+    std::vector<Handle<Object>>& holders = battle->Game().m_PauseHolders;
+    std::erase_if(holders, [&holder](const Handle<Object>& other) { return !other || other == &holder; });
+    if (holds)
+        holders.emplace_back(&holder);
+    BattleManager::GamePause = !holders.empty();
+    Time::SetScale(holders.empty() ? 1 : 0);
 }
 
 void GameBase::Initialize() {
@@ -154,7 +154,6 @@ void GameBase::OnPlayerDead(const OnPlayerDeadEvent& event) {
     // The last door may have ended the run while the death was on its way.
     if (m_ResultsForm)
         return;
-    PauseGame();
     GameManager::ResetGameDataOnQuitGame();
     if (event.From == OnPlayerDeadEvent::Sender::RebornForm || HasWatchVideoToReborn)
         OpenResults();
@@ -167,6 +166,7 @@ void GameBase::OnPlayerDead(const OnPlayerDeadEvent& event) {
 void GameBase::OpenResults() {
     if (m_ResultsForm)
         return;
+    PauseGame(*this);
     GameManager::ResetGameDataOnQuitGame();
     m_ResultsForm = m_ProcedureMain.OpenForm(GetRules().ResultsForm);
 }

@@ -24,9 +24,12 @@ public:
     static inline bool SkillFormShowing = false;
     static inline const MeshFilterAsset* m_MeshFilterAsset = nullptr;
 
-    /// Stops the battle and game time. Neither this nor `ResumeGame` acts once the run is being left.
-    static void PauseGame();
-    static void ResumeGame();
+    /// Stops the battle and game time until every holder has called `ResumeGame`: forms open over one another
+    /// and a room's timers run on under them, and none may end another's pause. Neither acts once the run is
+    /// being left.
+    static void PauseGame(Object& holder);
+    /// When no other holder is left, this also ends the battle pause that the hero's death began.
+    static void ResumeGame(Object& holder);
 
     explicit GameBase(ProcedureMain& procedure) : m_ProcedureMain(procedure) {}
 
@@ -34,7 +37,7 @@ public:
     /// Called when the HUD has opened.
     void Initialize();
     void Update();
-    virtual void Shutdown();
+    void Shutdown();
 
     /// The run's gold, as the HUD shows it.
     int GoldNum = 0;
@@ -66,6 +69,8 @@ protected:
     Handle<CheckPointManagerBase> m_CheckPointManager;
 
 private:
+    static void SetHolding(Object& holder, bool holds);
+
     std::shared_ptr<PlayerData> ResumeRun();
     void Subscribe();
     void OnHeroShown(PlayerLogic& hero);
@@ -79,6 +84,7 @@ private:
     bool b_GameStarted = false;
     bool HasWatchVideoToReborn = false;
     Handle<FormLogic> m_ResultsForm;
+    std::vector<Handle<Object>> m_PauseHolders;
 };
 
 } // namespace Kavren

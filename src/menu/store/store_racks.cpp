@@ -151,8 +151,8 @@ void SubStoreSellFragItem::OnEnable() {
     CreateStoreRewardItem();
     EventBus& events = GameEntry::Event();
     events.Subscribe<OnExchangeGoodEvent>(this, [this](const auto&) { CreateStoreRewardItem(); });
-    events.Subscribe<OnSellFragEvent>(this,
-                                      [this](const OnSellFragEvent& event) { RemoveCard(event.StoreId); });
+    events.Subscribe<OnSellFragEvent>(
+        this, [this](const OnSellFragEvent& event) { RemoveCard(event.EquipmentId); });
 }
 
 void SubStoreSellFragItem::OnDisable() {

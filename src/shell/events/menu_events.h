@@ -48,7 +48,7 @@ struct OnExchangeGoodEvent {
     int GroupId = -1;
 };
 struct OnSellFragEvent {
-    int StoreId = 0;
+    int EquipmentId = 0;
 };
 
 struct MissionCanBeRecievedEvent {

@@ -30,9 +30,7 @@ void UGuiForm::Close(bool ignoreFade) {
     if (ignoreFade)
         GameEntry::UI().Close(*this);
     else
-        m_CanvasGroup->TweenAlpha(0, FadeTime).SetEase(Ease::Linear).OnGameTime().OnComplete([this] {
-            Close(true);
-        });
+        m_CanvasGroup->TweenAlpha(0, FadeTime).SetEase(Ease::Linear).OnComplete([this] { Close(true); });
 }
 
 void UGuiGroupHelper::Bind(Fields& fields) {

@@ -17,7 +17,8 @@ public:
     void OnInit(const FormData& userData) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 
-    /// The fade runs on game time, and the form takes touches until it is over.
+    /// The fade runs on real time, so that another form's pause cannot strand it half gone. The form takes
+    /// touches until it is over.
     void Close(bool ignoreFade = false);
     CanvasGroup& Group() const { return *m_CanvasGroup; }
 

@@ -100,8 +100,8 @@ TEST_F(BattleForms, NoLevelUpIsLostToLaterExperienceToAnotherChoiceOrToThePause)
     ReportExperience(100, 3);
     Tap("PauseButton");
     Seconds(2);
-    EXPECT_FALSE(IsOpen("SkillForm"));
     Tap("ResumeButton");
+    EXPECT_EQ(Time::Scale(), 0);
     TakeASkill();
     TakeASkill();
     Seconds(1);
@@ -114,7 +114,7 @@ TEST_F(BattleForms, ReelsStopOneAfterAnotherAndTheSkillShownIsTheSkillLearned) {
     GameBase::Level = 2;
     ReportExperience(100, 2);
     WaitFor([&] { return Count(LogKind::Sound, "50001") == 3; });
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(Hero());
     Frames(15);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(IsTappable("Reel1"));
@@ -172,7 +172,7 @@ TEST_F(BattleForms, ThePauseHoldsTheBattleUntilItIsResumedOrGivenUp) {
     Tap("HomeButton");
     EXPECT_FALSE(IsTappable("ResumeButton"));
     Tap("NoButton");
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(Hero());
     Frames(1);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(TextOf("Attack/Label"), "Attack： " + std::to_string(HeroData().AttackValue));
@@ -247,7 +247,7 @@ TEST_F(BattleForms, TheCurtainOpensAgainUnlessTheRunIsWon) {
 }
 
 TEST_F(BattleForms, EachBannerPlaysFromItsSideUnderThePauseAndRemovesItself) {
-    GameBase::PauseGame();
+    GameBase::PauseGame(Hero());
     for (const auto& [name, side] :
          {std::pair{"5001/5001", -1.f}, {"5002/5002", 1.f}, {"5003/5003", 1.f}, {"5004/5004", -1.f}}) {
         SCOPED_TRACE(name);

@@ -181,6 +181,20 @@ TEST_F(ChapterRunTest, AWinIsEitherResumableAndUnpaidOrPaidOnceAndOver) {
     EXPECT_THAT(Texts(), Contains("Chapter 1"));
 }
 
+TEST_F(ChapterRunTest, ABossesEntranceAndThePauseFormDoNotEndEachOthersPause) {
+    ResumeIn(20);
+    Tap("PauseButton");
+    Tap("ResumeButton");
+    ASSERT_TRUE(Battle::Monsters().empty());
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Tap("PauseButton");
+    Seconds(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("ResumeButton");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ChapterRunTest, ALaterWinDropsEveryItemButNoFirstClearRewards) {
     Save().SetInt("EachChapterCompletedTimes1", 1);
     Save().SetInt("CurrentUnlockChapter", 5);

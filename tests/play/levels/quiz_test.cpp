@@ -124,8 +124,9 @@ TEST_F(QuizTest, AGuessIsCountedOnceAndAsItIsShown) {
 
 TEST_F(QuizTest, TheBattleWaitsUntilBothTheQuizAndALevelUpOverItAreDone) {
     EnterQuietRoom();
+    GameEntry::Event().Fire(OnReceiveExperienceEvent{100});
     Open(QuestionForm::kRandomQuestion);
-    ProcedureMain::Current()->OpenForm(UIFormId::SkillForm);
+    WaitForForm("SkillForm");
     Frames(2);
     EXPECT_FALSE(IsTappable("AnswerA"));
 
@@ -138,14 +139,29 @@ TEST_F(QuizTest, TheBattleWaitsUntilBothTheQuizAndALevelUpOverItAreDone) {
     ExpectResumed();
 }
 
-TEST_F(QuizTest, ALevelEarnedWithTheQuizIsStillOfferedItsSkill) {
+TEST_F(QuizTest, WalkingOnFromAQuizOverTheResultsLeadsBackToThem) {
     EnterQuietRoom();
-    GameEntry::Event().Fire(OnReceiveExperienceEvent{100});
+    Hero().OnDead();
+    Tap("ReturnBtn");
+    Open(500);
+    Tap("AnswerC");
+    WaitForFormToClose("QuestionForm");
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(IsTappable("Return_Btn"));
+}
+
+TEST_F(QuizTest, ARevivalOverTheQuizLeadsBackToIt) {
+    EnterQuietRoom();
+    Hero().OnDead();
+    Tap("PauseButton");
+    EXPECT_FALSE(IsOpen("PauseForm"));
     Open(202);
-    Seconds(3);
+    Tap("RebornButton");
+    WatchAd();
+    WaitForFormToClose("RebornForm");
+    EXPECT_FALSE(Hero().IsDead());
+    EXPECT_TRUE(IsPaused());
     Tap("AcceptButton");
-    Tap("Reel1");
-    Tap("ReceiveBtn");
     ExpectResumed();
 }
 

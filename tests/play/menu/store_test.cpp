@@ -4,6 +4,7 @@
 #include "platform/ui/scroll_view.h"
 #include "play/fixture/play_test.h"
 #include "shell/game_entry.h"
+#include "shell/procedures/procedure_main.h"
 #include "shell/profile/serialize_tools.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,30 @@ TEST_F(StoreTest, RacksUnlockAndRestockByTheClockOrByAVideo) {
     MoveClock(60 * kHour);
     EXPECT_FALSE(IsLocked(3));
     EXPECT_NE(Offers(2), second);
+}
+
+TEST_F(StoreTest, AfterALongAbsenceOnlyTheFirstRackRestocksAndOnlyOnceItIsNotAlone) {
+    SkipTutorials();
+    Save().SetInt("CurrentUnlockChapter", 5);
+    Boot();
+    const auto comeBackAfter = [this](int hours) {
+        Tap("TabBar/Battle");
+        StartChapter();
+        MoveClock(hours * kHour);
+        ProcedureMain::Current()->GotoMenu();
+        Game().WaitForMenu();
+        Tap("TabBar/Store");
+        Frames(2);
+    };
+    const std::vector<int> first = Offers(1);
+    const std::vector<int> second = Offers(2);
+    comeBackAfter(3);
+    EXPECT_EQ(Offers(1), first);
+    comeBackAfter(10);
+    EXPECT_NE(Offers(1), first);
+    comeBackAfter(13);
+    EXPECT_EQ(Offers(2), second);
+    EXPECT_EQ(TextOf("Rack2/Content/Countdown/restore_count_txt").substr(0, 6), "11:59:");
 }
 
 TEST_F(StoreTest, StaysShutBeforeChapterFive) {

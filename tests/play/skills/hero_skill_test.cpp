@@ -209,9 +209,9 @@ TEST_F(HeroSkillTest, TheTimedSkillsKeepThePeriodsOnTheirCardsAndStandStillInAPa
     Suffer(300);
     for (const int skill : {5, 8, 9})
         Learn(skill);
-    GameBase::PauseGame();
+    GameBase::PauseGame(Hero());
     Seconds(10);
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(Hero());
 
     Seconds(20.5);
     EXPECT_EQ(Data().HpValue, 100);

@@ -93,9 +93,9 @@ TEST_F(WorldSkillTest, AMineIsArmedAfterItsSlideGoesOffOnceAndLastsThirtySeconds
     Seconds(28.5);
     EXPECT_EQ(TakeBlows(dummy), 1);
 
-    GameBase::PauseGame();
+    GameBase::PauseGame(Hero());
     Seconds(5);
-    GameBase::ResumeGame();
+    GameBase::ResumeGame(Hero());
     EXPECT_EQ(CountEntities("Skill26Item"), 2);
     Seconds(1);
     EXPECT_EQ(CountEntities("Skill26Item"), 0);
