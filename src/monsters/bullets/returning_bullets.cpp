@@ -6,6 +6,8 @@
 #include "monsters/monster_logic.h"
 #include "platform/core/time.h"
 
+#include <utility>
+
 namespace Kavren {
 
 namespace {
@@ -23,6 +25,7 @@ constexpr float kReleaseDistance = 3;
 
 void Bullet4018::init(const Aim&) {
     IsReturn = false;
+    m_Touching = Met::Nothing;
     CurrentPos = Flat(Position());
 }
 
@@ -41,6 +44,9 @@ void Bullet4018::Step() {
     }
 
     const Contact ahead = RayDetection(0.25f);
+    // It takes a few steps to get clear of what it has met, and they are all one touch.
+    if (std::exchange(m_Touching, ahead.what) == ahead.what)
+        return;
     if (ahead.hero)
         HurtPlayer();
     if (ahead.hero || ahead.what == Met::Wall || ahead.what == Met::Block) {

@@ -17,6 +17,7 @@ private:
     void Step() override;
 
     bool IsReturn = false;
+    Met m_Touching = Met::Nothing;
     Vec3 CurrentPos{0};
 };
 

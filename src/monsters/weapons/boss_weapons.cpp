@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "shell/assets/sound_extension.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Kavren {
@@ -44,16 +45,16 @@ constexpr float kShockWaveLength = 8.6f;
 /// The rows of the Monster table that the Queen summons.
 constexpr std::array kSummons{13, 29, 30, 32, 13};
 
-/// A hero too far from the part of the room where traps grow gets the trap under its feet.
+/// For a hero too far from the part of the room where traps grow, they line its nearest edge.
 Vec3 DrawTrapSpot(Vec3 hero) {
     constexpr int kMostDraws = 100;
+    Vec3 spot{0};
     for (int draw = 0; draw < kMostDraws; ++draw) {
-        const Vec3 spot{Random::Engine().Range(-3.5f, 3.5f), 0,
-                        static_cast<float>(Random::Engine().Range(3, 14))};
+        spot = {Random::Engine().Range(-3.5f, 3.5f), 0, static_cast<float>(Random::Engine().Range(3, 14))};
         if (distance(spot, hero) <= 2)
             return spot;
     }
-    return Flat(hero);
+    return {spot.x, 0, std::clamp(hero.z, 3.f, 13.f)};
 }
 
 /// The next spot inside the room on a circle around the hero, going on from `degrees`.

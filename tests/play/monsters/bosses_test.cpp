@@ -125,15 +125,19 @@ TEST_F(BossTest, AHookThatMissesOrIsLostFreesTheButcher) {
     EXPECT_EQ(Hurts, 0);
 }
 
-TEST_F(BossTest, TrapsGrowNearTheHeroWhereverItStandsAndHoldItForAWhile) {
+TEST_F(BossTest, TrapsGrowAsNearTheHeroAsTheyCanAndHoldItForAWhile) {
     MonsterWeaponBase& weapon = *SpawnPuppet(5001, 0, 13).m_Weapon;
     for (const Vec3 place : {kMiddle, Vec3{3.6f, 0, -1}}) {
         Hero().Teleport(place);
         weapon.SavePlayerUnitPosition();
         weapon.Attack2();
         ASSERT_THAT(Shown(kTrap), SizeIs(8));
-        for (const Entity* trap : Shown(kTrap))
-            EXPECT_LE(distance(Flat(trap->Position()), place), 2);
+        for (const Entity* trap : Shown(kTrap)) {
+            if (place == kMiddle)
+                EXPECT_LE(distance(Flat(trap->Position()), place), 2);
+            else
+                EXPECT_EQ(trap->Position().z, 3) << "not all under its feet, which would kill it";
+        }
 
         Hero().Teleport(Flat(Shown(kTrap)[0]->Position()));
         WaitFor([this] { return IsHeld(); }, 3);
