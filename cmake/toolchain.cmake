@@ -12,7 +12,9 @@ if(KAVREN_SANITIZE)
     # With sanitizers on, GCC sees uninitialised values inside the standard library where there are none.
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(${sanitizers})
+    add_link_options(${sanitizers} LINKER:--export-dynamic-symbol=dlclose,--export-dynamic-symbol=__lsan_default_suppressions)
+    add_library(kavren_leak_check OBJECT ${CMAKE_SOURCE_DIR}/tools/leak_check.cpp)
+    link_libraries($<TARGET_OBJECTS:kavren_leak_check>)
 endif()
 
 if(EMSCRIPTEN)

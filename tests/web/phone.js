@@ -1,4 +1,5 @@
 // The site in Chromium, as a touch phone. Tests see only what any page shows: its storage, console and pixels.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
@@ -71,7 +72,10 @@ class Phone {
   }
 
   async waitForMenu() {
-    await until('the menu', () => this.logged('loadResourceFinish') || this.errors.length);
+    await until('the menu', () => {
+      assert.deepEqual(this.errors, []);
+      return this.logged('loadResourceFinish');
+    });
     await this.frames(10);
   }
 

@@ -73,8 +73,8 @@ onPhone('a new player fights through the tutorial, and continues the run after a
 
 onPhone('the canvas follows the screen, and a hidden page stands still and silent', async phone => {
   await phone.open(() => {
-    const Original = AudioContext;
-    window.AudioContext = function(...options) { return window.sound = new Original(...options); };
+    const Native = AudioContext;
+    window.AudioContext = function(...options) { return window.sound = new Native(...options); };
   });
   await phone.waitForMenu();
   const canvasSize = () => phone.page.$eval('#canvas', canvas => `${canvas.width}x${canvas.height}`);

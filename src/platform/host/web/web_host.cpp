@@ -17,12 +17,13 @@
 #include <algorithm>
 #include <random>
 #include <span>
-#include <utility>
 
 // clang-format off
 EM_JS(void, ShowFatalError, (const char* message), { Module.onFatalError(UTF8ToString(message)); });
-// Some browsers let sound start only from the end of a touch.
-EM_JS(void, WakeSound, (), { if (AL.currentCtx) AL.currentCtx.audioCtx.resume(); });
+EM_JS(void, SetSoundAwake, (bool awake), {
+    if (AL.currentCtx)
+        awake ? AL.currentCtx.audioCtx.resume() : AL.currentCtx.audioCtx.suspend();
+});
 // clang-format on
 
 namespace Kavren {
@@ -40,7 +41,8 @@ public:
         FitScreen();
         const auto onTouch = [](int type, const EmscriptenTouchEvent* event, void* loop) -> EM_BOOL {
             static_cast<WebLoop*>(loop)->OnTouch(type, *event);
-            return true;
+            // Keeps the browser from scrolling, zooming or selecting. A cancellation cannot be prevented.
+            return type != EMSCRIPTEN_EVENT_TOUCHCANCEL;
         };
         emscripten_set_touchstart_callback(kCanvas, this, false, onTouch);
         emscripten_set_touchmove_callback(kCanvas, this, false, onTouch);
@@ -116,6 +118,7 @@ private:
         // The time away is not made up for.
         m_Pacer = {};
         Try([&] { m_Engine.SetHidden(hidden); });
+        SetSoundAwake(!hidden);
     }
 
     Vec2 ToScreen(long x, long y) const {
@@ -160,8 +163,8 @@ private:
     void Lift() {
         m_Finger.reset();
         Ui::Release();
-        if (!std::exchange(m_Touched, true))
-            WakeSound();
+        // Some browsers let sound start, or come back after a phone call, only from the end of a touch.
+        SetSoundAwake(true);
     }
 
     std::unique_ptr<AudioDevice> m_Audio = OpenAudioDevice();
@@ -172,7 +175,6 @@ private:
     Rect m_Viewport;
     float m_PixelRatio = 1;
     std::optional<long> m_Finger;
-    bool m_Touched = false;
     bool m_Hidden = false;
     bool m_Failed = false;
 };
