@@ -148,7 +148,7 @@ Vec3 AIBase::TowardHero() const {
 
 void AIBase::Strike() {
     if (m_Self->CheckInAttackArea(PlayerUnit()))
-        Weapon().Strike();
+        Weapon().Attack(*mainplayer);
 }
 
 MonsterWeaponBase& AIBase::Weapon() const {

@@ -13,7 +13,7 @@ using enum AIBase::MonsterState;
 
 namespace {
 constexpr float kWarningTime = 1.5f;
-constexpr auto kShoot = &MonsterWeaponBase::Attack;
+constexpr void (MonsterWeaponBase::*kShoot)() = &MonsterWeaponBase::Attack;
 } // namespace
 
 void WanderingShooter::Init() {

@@ -17,7 +17,7 @@ public:
 
     virtual void ReleaseSkill(const Aim& aim) = 0;
     /// Along a line that was warned of. Only the single shot can do that.
-    virtual void ReleaseSkillAlong(Vec3 /*pos*/, Quat /*quaternion*/) {}
+    virtual void ReleaseSkill(Vec3 /*pos*/, Quat /*quaternion*/) {}
 
 protected:
     void CreateBullet(Vec3 pos, Quat q, const Aim& aim);

@@ -21,7 +21,7 @@ struct MonsterSkill1 final : MonsterSkillBase {
 struct MonsterSkill2 final : MonsterSkillBase {
     void ReleaseSkill(const Aim& aim) override { FireAt(0, aim); }
 
-    void ReleaseSkillAlong(Vec3 pos, Quat quaternion) override {
+    void ReleaseSkill(Vec3 pos, Quat quaternion) override {
         PlaySound();
         CreateBullet(pos, quaternion, {});
     }

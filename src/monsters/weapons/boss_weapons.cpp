@@ -135,7 +135,7 @@ void Weapon5002::CreateRectWarnning() {
                     kMarkerTime);
 }
 
-void Weapon5002::Strike() {
+void Weapon5002::Attack(ActorEntity&) {
     SoundExtension::PlaySound(kStrikeSound);
     DamageSettlement();
 }
@@ -161,9 +161,9 @@ void Weapon5003::CreateWarnning() {
     ShowLineMarker(_Self->Position(), q, kMarkerTime);
 }
 
-void Weapon5003::Strike() {
+void Weapon5003::Attack(ActorEntity& target) {
     SoundExtension::PlaySound(kStrikeSound);
-    EntityExtension::ShowEffect(kChopHit, 0.5f, HeroPosition() + kUp * 0.5f);
+    EntityExtension::ShowEffect(kChopHit, 0.5f, target.Position() + kUp * 0.5f);
     DamageSettlement();
 }
 

@@ -47,7 +47,7 @@ public:
     void SavePlayerUnitPosition() override;
     void CreateCircleWarnning() override;
     void CreateRectWarnning() override;
-    void Strike() override;
+    void Attack(ActorEntity& target) override;
     /// The stones.
     void Attack1() override;
     /// The start of the dash.
@@ -61,7 +61,7 @@ class Weapon5003 final : public BossWeapon {
 public:
     void SavePlayerUnitPosition() override { q = RotationToHero(); }
     void CreateWarnning() override;
-    void Strike() override;
+    void Attack(ActorEntity& target) override;
     /// The hook.
     void Attack2() override;
     /// Three cleavers.

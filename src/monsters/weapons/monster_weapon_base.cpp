@@ -80,8 +80,7 @@ Vec3 MonsterWeaponBase::HeroPosition() const {
 
 Quat MonsterWeaponBase::RotationToHero() const {
     const Vec3 toHero = Flat(HeroPosition() - bulletpoint->Position());
-    // A hero between the monster and its muzzle would turn the shot round, away from the line it is warned
-    // of.
+    // A hero between the monster and its muzzle would turn the shot round, into the monster's own back.
     return dot(toHero, bulletpoint->Forward()) > 0 ? LookRotation(toHero) : bulletpoint->Rotation();
 }
 

@@ -7,6 +7,8 @@
 
 namespace Kavren {
 
+class ActorEntity;
+
 /// How a monster hurts the hero. Its behaviour calls one of the hooks at the right moment of each clip, and
 /// the weapon turns that into markers, effects, damage and the release of the monster's skills in turn.
 class MonsterWeaponBase : public Object {
@@ -24,7 +26,7 @@ public:
     virtual void CreateRectWarnning() {}
 
     /// A blow has landed on the hero.
-    virtual void Strike() { ReleaseAttackSkill({}); }
+    virtual void Attack(ActorEntity& /*target*/) { ReleaseAttackSkill({}); }
     /// The shot.
     virtual void Attack() { ReleaseAttackSkill({}); }
     // The skills of the bosses.

@@ -6,9 +6,9 @@
 
 namespace Kavren {
 
-void MeleeWeapon::Strike() {
+void MeleeWeapon::Attack(ActorEntity& target) {
     SoundExtension::PlaySound(_weaponData->BulletHitSoundId);
-    EntityExtension::ShowEffect(_weaponData->BulletHitId, 1, HeroPosition() + kUp * m_EffectHeight);
+    EntityExtension::ShowEffect(_weaponData->BulletHitId, 1, target.Position() + kUp * m_EffectHeight);
     ReleaseAttackSkill({});
 }
 
@@ -18,7 +18,7 @@ void WarnedWeapon::CreateWarnning() {
 
 void WarnedWeapon::Attack() {
     if (MonsterSkillBase* skill = NextSkill())
-        skill->ReleaseSkillAlong(bulletpoint->Position(), q);
+        skill->ReleaseSkill(bulletpoint->Position(), q);
 }
 
 void Weapon4017::OnUnInit() {

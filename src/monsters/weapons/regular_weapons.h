@@ -25,7 +25,7 @@ struct Weapon4018 : MonsterWeaponBase {};
 /// Shows and sounds each blow on the hero. The damage is the skill's.
 class MeleeWeapon : public MonsterWeaponBase {
 public:
-    void Strike() override;
+    void Attack(ActorEntity& target) override;
 
 protected:
     explicit MeleeWeapon(float effectHeight) : m_EffectHeight(effectHeight) {}

@@ -5,6 +5,7 @@
 #include "play/monsters/arena.h"
 #include "shell/game_entry.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -50,6 +51,53 @@ TEST_F(BehaviourTest, OnlyARegularMonsterThatIsNotAttackingFlinches) {
     regular.m_AI->TranslateState(ATTACK);
     regular.m_AI->Hit();
     EXPECT_EQ(regular.m_animator->StateIndex(), MonsterClip::kAttack);
+}
+
+TEST_F(BehaviourTest, AKnockBackMovesOnlyTheMonsterThatWasHitAndOnlyIfItsRatioAllows) {
+    MonsterLogic& bystander = SpawnPuppet(3002, -2, 12);
+    MonsterLogic& monster = SpawnPuppet(3002, 2, 12);
+    bystander.m_MonsterData->BackRatio = 1;
+    for (const auto& [ratio, z] : {std::pair{0.f, 12.f}, {0.004f, 12.f}, {1.f, 12.3f}}) {
+        monster.m_MonsterData->BackRatio = ratio;
+        GameEntry::Event().Fire(OnEnemyHitBackEvent{monster.Id(), -kForward, 1});
+        Seconds(0.3);
+        EXPECT_NEAR(monster.Position().z, z, 0.001f) << ratio;
+        EXPECT_NEAR(bystander.Position().z, 12, 0.001f);
+    }
+}
+
+TEST_F(BehaviourTest, OnlyAPlopHealsWhenKilledAndOnceForEachLife) {
+    for (const auto& [type, heals] : {std::pair{3001, 1}, {3001, 1}, {3003, 0}}) {
+        MonsterLogic& monster = SpawnPuppet(type);
+        ClearLog();
+        monster.Kill();
+        monster.Kill();
+        Frames(2);
+        EXPECT_EQ(std::ranges::count(Logged(LogKind::Event), "OnKillActorRecoverHpEvent"), heals) << type;
+    }
+}
+
+TEST_F(BehaviourTest, ARushStopsAtTheWallAndHurtsAtIntervals) {
+    const struct {
+        int type;
+        MonsterState rush;
+        int hurts;
+    } cases[] = {{4014, ATTACKING, 4}, {5002, DASHING, 2}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.type);
+        MonsterLogic& monster = SpawnType(each.type);
+        WaitFor([&] { return monster.m_AI->CurrentState() != IDLE; });
+        monster.GetNode().SetPosition({3.2f, 0, 7});
+        monster.GetNode().LookAlong(kRight);
+        Hero().Teleport({3.2f, 0, 7.3f});
+        monster.m_AI->TranslateState(each.rush);
+        Hurts = 0;
+        WaitFor([&] { return monster.m_AI->CurrentState() != each.rush; });
+        EXPECT_EQ(Hurts, each.hurts);
+        EXPECT_LT(monster.Position().x, 3.7f);
+        KillAll();
+    }
 }
 
 TEST_F(BehaviourTest, ALeaperThatIsKnockedBackInTheAirStillLands) {

@@ -111,6 +111,15 @@ TEST_F(BossTest, TheHookLetsGoHoweverItEndsAndKeepsNoLinks) {
     }
 }
 
+TEST_F(BossTest, TheButcherSavesHisHookForAHeroWhoKeepsAway) {
+    AIBase& boss = *SpawnPuppet(5003, 0, 13).m_AI;
+    for (const auto& [z, skill] : {std::pair{8.6f, ATTACK1}, {8.4f, WARNNING}, {8.4f, ATTACK3}}) {
+        Hero().Teleport({0, 0, z});
+        boss.RandomAction();
+        EXPECT_EQ(boss.CurrentState(), skill);
+    }
+}
+
 TEST_F(BossTest, AHookThatMissesOrIsLostFreesTheButcher) {
     MonsterLogic& boss = SpawnPuppet(5003, 0, 13);
     boss.m_AI->TranslateState(WARNNING);

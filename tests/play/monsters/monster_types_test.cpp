@@ -62,7 +62,7 @@ const Opening kOpenings[] = {
 /// Only notes the frames in which it is used.
 struct SpyWeapon : MonsterWeaponBase {
     explicit SpyWeapon(std::vector<std::int64_t>& frames) : uses(frames) {}
-    void Strike() override { Attack(); }
+    void Attack(ActorEntity&) override { Attack(); }
     void Attack() override { uses.push_back(Time::Frame()); }
 
     std::vector<std::int64_t>& uses;
