@@ -3,7 +3,7 @@ import {after, before, test} from 'node:test';
 import {openBrowser, pause, until} from './phone.js';
 
 const playButton = [195, 684];
-const continueButton = [262, 490];
+const continueButton = [262, 525];
 const stick = [195, 700];
 
 let browser;

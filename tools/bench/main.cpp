@@ -105,7 +105,10 @@ void MeasureBusyRoom(Driver& driver, Bot& bot) {
     Print("memory before anything is drawn", ResidentMegabytes(), "MB", 80);
 
     constexpr int kDrawnFrames = 5 * kSecond;
-    DrawStats most = driver.Host().Draw();
+    DrawStats most;
+    // A window pays this at its start: the graphics driver, the shaders and the pictures.
+    Print("the first picture, on top of the start", SecondsOf([&] { most = driver.Host().Draw(); }), "s",
+          0.5);
     const double seconds = SecondsOf([&] {
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             BusyFrame(driver);
@@ -127,7 +130,7 @@ void MeasureWebSite() {
     double bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(site))
         bytes += entry.is_regular_file() ? static_cast<double>(entry.file_size()) : 0;
-    Print("web download", bytes / (1 << 20), "MB", 12);
+    Print("web download", bytes / 1e6, "MB", 12);
 }
 
 void Measure() {

@@ -157,7 +157,7 @@ std::string Interpreter::Usage() {
     std::string usage = "Commands, one a line on standard input, each answered by one line of JSON:";
     for (const Command& command : Commands())
         usage +=
-            fmt::format("\n  {:<28}{}", fmt::format("{} {}", command.Name, command.Arguments), command.Help);
+            fmt::format("\n  {:<27} {}", fmt::format("{} {}", command.Name, command.Arguments), command.Help);
     return usage;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/blob_shadow.h"
 #include "platform/scene/camera.h"
-#include "platform/scene/flourish.h"
 #include "platform/scene/lighting.h"
 #include "platform/scene/model_renderer.h"
 #include "platform/scene/particle_system.h"
@@ -26,15 +25,13 @@ void AdvanceAll(float gameSeconds) {
 void UpdateVisuals() {
     const float gameSeconds = Time::Delta();
     AdvanceAll<Animator>(gameSeconds);
-    // Before particles and trails, which may hang from what it moves.
-    AdvanceAll<Flourish>(gameSeconds);
     AdvanceAll<ParticleSystem>(gameSeconds);
     AdvanceAll<TrailRenderer>(gameSeconds);
 }
 
 void RegisterVisualComponents() {
     Scene::Components()
-        .Add<Animator, BlobShadow, Camera, Lighting, ModelRenderer, ParticleSystem, Flourish, TextMesh,
+        .Add<Animator, BlobShadow, Camera, Lighting, ModelRenderer, ParticleSystem, TextMesh,
              TrailRenderer>();
 }
 
