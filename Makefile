@@ -10,11 +10,12 @@ PORT ?= 8000
 
 INSTALL := tools/install_packages.sh
 CONFIGURE := cmake --log-level=WARNING --preset
+SOAK := tools/soak/soak.py --jobs $(JOBS)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
 # Ninja does the parallel work; two commands at once would fight over a build tree and the package lock.
 .NOTPARALLEL:
-.PHONY: build run test bench web serve check check-format check-sanitizers check-web format clean
+.PHONY: build run test bench soak web serve check check-format check-sanitizers check-web format clean
 
 build:
 	@$(INSTALL) build
@@ -33,6 +34,19 @@ test:
 bench: build
 	cmake --build --preset game --target kavren-bench
 	build/release/kavren-bench
+
+# About half an hour. The fuzzer's tree borrows the release tree's assets.
+soak: build
+	@$(INSTALL) fuzz
+	$(CONFIGURE) asan
+	cmake --build --preset asan --target kavren-drive assets
+	$(CONFIGURE) fuzz
+	cmake --build --preset fuzz
+	ln -sfn ../release/Assets build/fuzz/Assets
+	$(SOAK) monkey --seeds 1 90 --frames 100000
+	$(SOAK) --build build/asan monkey --seeds 91 100 --frames 100000
+	$(SOAK) kills --seeds 1 50 --kills 20
+	$(SOAK) fuzz build/fuzz/kavren-fuzz --seconds 600
 
 # The assets are baked by a native program, so they come from the release tree.
 web: build

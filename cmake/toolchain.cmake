@@ -1,5 +1,6 @@
 option(KAVREN_WERROR "Treat warnings as errors" OFF)
 option(KAVREN_SANITIZE "Check addresses, undefined behaviour and container bounds at run time" OFF)
+option(KAVREN_FUZZ "Instrument for libFuzzer, which needs clang" OFF)
 
 # The rules count on exact single-precision results, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
@@ -15,6 +16,14 @@ if(KAVREN_SANITIZE)
     add_link_options(${sanitizers} LINKER:--export-dynamic-symbol=dlclose,--export-dynamic-symbol=__lsan_default_suppressions)
     add_library(kavren_leak_check OBJECT ${CMAKE_SOURCE_DIR}/tools/leak_check.cpp)
     link_libraries($<TARGET_OBJECTS:kavren_leak_check>)
+endif()
+
+if(KAVREN_FUZZ)
+    # Only the checks that bad data trips: all of them would double the time to build and to run.
+    set(sanitizers -fsanitize=address,signed-integer-overflow,integer-divide-by-zero,float-cast-overflow,shift)
+    add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
 endif()
 
 if(EMSCRIPTEN)

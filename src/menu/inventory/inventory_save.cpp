@@ -16,16 +16,27 @@ constexpr int kMostFragments = 100'000'000;
 constexpr int kMostBaseValue = 1'000'000;
 constexpr float kMostSkillValue = 10'000;
 
+/// Rejecting a record sets a copy aside; what is still usable of it is then saved anew.
+constexpr std::string_view kLostRow = "it names a row that is gone; the rest of it is kept";
+
 bool HasRow(int itemid) {
     return GameEntry::Table<DREquipment>().Find(itemid) != nullptr;
+}
+
+bool IsLost(const EquipmentSkillData& skill) {
+    return !GameEntry::Table<DREquipmentSkill>().Find(skill.SkillId);
+}
+
+bool NamesALostRow(const InventoryItemData& item) {
+    return !HasRow(item.ItemId) ||
+           std::any_of(item.EquipSkillData.begin(), item.EquipSkillData.end(), IsLost);
 }
 
 void Mend(InventoryItemData& item) {
     item.Level = std::clamp(item.Level, 1, InventoryManager::RowOf(item.ItemId).MaxLevel);
     item.BaseValue = std::clamp(item.BaseValue, 0, kMostBaseValue);
     const auto& rows = GameEntry::Table<DREquipmentSkill>();
-    std::erase_if(item.EquipSkillData,
-                  [&rows](const EquipmentSkillData& skill) { return !rows.Find(skill.SkillId); });
+    std::erase_if(item.EquipSkillData, IsLost);
     for (EquipmentSkillData& skill : item.EquipSkillData) {
         skill.BaseValue = std::clamp(skill.BaseValue, 0.0f, kMostSkillValue);
         skill.SkillType = rows.Get(skill.SkillId).SkillType;
@@ -54,15 +65,28 @@ void InventoryManager::LoadFragments() {
             m_FragmentDataList.push_back(std::make_shared<FragmentData>(stack));
     }
     SortFragmentsOrder();
+
+    const auto isLost = [](const FragmentData& stack) { return stack.Amount > 0 && !HasRow(stack.Id); };
+    if (std::any_of(stacks.begin(), stacks.end(), isLost)) {
+        GameEntry::Setting().Reject(Constant::Game::FragmentData, kLostRow);
+        SaveFragmentData();
+    }
 }
 
 void InventoryManager::LoadItems() {
     auto saved =
         ProfileReader::ReadRecord(Constant::Game::InventoryItemData, SerializeTools::DicFromJson<int, Item>);
     m_InventoryItemDic = std::move(saved).value_or(SerializeTools::Dictionary<int, Item>());
+    const bool losesSomething = std::any_of(m_InventoryItemDic.begin(), m_InventoryItemDic.end(),
+                                            [](const auto& entry) { return NamesALostRow(*entry.second); });
     std::erase_if(m_InventoryItemDic, [](const auto& entry) { return !HasRow(entry.second->ItemId); });
     for (const auto& [key, item] : m_InventoryItemDic)
         Mend(*item);
+
+    if (losesSomething) {
+        GameEntry::Setting().Reject(Constant::Game::InventoryItemData, kLostRow);
+        SaveInventoryItemData();
+    }
 }
 
 void InventoryManager::LoadSlotOrder() {

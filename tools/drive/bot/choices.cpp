@@ -109,12 +109,15 @@ std::optional<Element> ChooseControl(const Driver& driver, const BotOptions& opt
         return {};
     if (form == "MenuForm")
         return IsMenuClear(driver) ? std::nullopt : ChooseInMenu(controls, random);
+    // It also covers a form that has opened after it.
+    if (driver.IsOpen("PauseForm"))
+        if (std::optional<Element> way = Named(controls, {"ResumeButton", "NoButton"});
+            way || form == "PauseForm")
+            return way;
     if (form == "SkillForm")
         return ChooseSkill(std::move(controls));
     if (form == "EndlessSkillForm")
         return ChooseEndlessSkill(controls);
-    if (form == "PauseForm")
-        return Named(controls, {"ResumeButton", "NoButton"});
     // The give-up button comes after three seconds, by when an ad would have started.
     if (form == "RebornForm")
         return options.WatchesAds ? Named(controls, {"ReturnBtn", "RebornButton"})
