@@ -1,6 +1,7 @@
 #include "menu/boxes/treasure_panel_ctrl.h"
 
 #include "menu/boxes/reward_cards.h"
+#include "menu/main/click_sound.h"
 #include "menu/main/procedure_utlity.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template.h"

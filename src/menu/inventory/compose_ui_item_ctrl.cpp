@@ -1,6 +1,7 @@
 #include "menu/inventory/compose_ui_item_ctrl.h"
 
 #include "menu/inventory/inventory_material_item.h"
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

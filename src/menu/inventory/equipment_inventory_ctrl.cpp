@@ -3,6 +3,7 @@
 #include "menu/inventory/character_equipment_ctrl.h"
 #include "menu/inventory/equipment_item_ui_base.h"
 #include "menu/inventory/equipment_ui_item_ctrl.h"
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"

@@ -2,6 +2,7 @@
 
 #include "menu/inventory/inventory_material_item.h"
 #include "menu/inventory/skill_enhance_item.h"
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"

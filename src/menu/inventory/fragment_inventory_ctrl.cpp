@@ -4,6 +4,7 @@
 #include "menu/inventory/compose_ui_item_ctrl.h"
 #include "menu/inventory/equipment_item_ui_base.h"
 #include "menu/inventory/inventory_manager.h"
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"

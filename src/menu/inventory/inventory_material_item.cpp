@@ -3,6 +3,7 @@
 #include "menu/inventory/capacity_bar.h"
 #include "menu/inventory/equipment_item_ui_base.h"
 #include "menu/inventory/item_popup.h"
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"

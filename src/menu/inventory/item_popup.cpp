@@ -2,20 +2,13 @@
 
 #include "menu/inventory/equipment_item_ui_base.h"
 #include "menu/inventory/inventory_material_item.h"
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "shell/assets/sound_extension.h"
 
 namespace Kavren {
-
-void OnClickWithSound(Button& button, std::function<void()> action) {
-    button.AddListener([action = std::move(action)] {
-        SoundExtension::PlaySound(SoundExtension::kButtonSound);
-        action();
-    });
-}
 
 void ItemPopup::Bind(Fields& fields) {
     fields.Required("m_NameText", m_NameText);

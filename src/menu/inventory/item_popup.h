@@ -2,7 +2,6 @@
 
 #include "shell/forms/ui_base.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,8 +55,5 @@ private:
     const Template* m_MaterialItem = nullptr;
     Node* m_MaterialItemContent = nullptr;
 };
-
-/// Runs `action` at each click, after the button sound.
-void OnClickWithSound(Button& button, std::function<void()> action);
 
 } // namespace Kavren

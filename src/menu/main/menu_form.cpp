@@ -8,6 +8,7 @@
 #include "menu/inventory/fragment_inventory_ctrl.h"
 #include "menu/leaderboard/endless_ui_ctrl.h"
 #include "menu/leaderboard/leader_board_panel_ctrl.h"
+#include "menu/main/click_sound.h"
 #include "menu/main/module_item.h"
 #include "menu/main/pop_up_panel_ctrl.h"
 #include "menu/missions/mission_panel_ctrl.h"
@@ -38,10 +39,7 @@ constexpr int kRunStartSound = 10004;
 constexpr float kDeductSeconds = 1;
 
 void OpenOnClick(Button& button, Node& panel) {
-    button.AddListener([&panel] {
-        SoundExtension::PlaySound(SoundExtension::kButtonSound);
-        panel.SetActive(true);
-    });
+    OnClickWithSound(button, [&panel] { panel.SetActive(true); });
 }
 
 } // namespace
@@ -141,8 +139,11 @@ void MenuForm::CreateDeductText() {
     const Node& prototype = m_DeductVigorText->GetNode();
     Node& text = prototype.Clone(prototype.Parent());
     text.SetActive(true);
-    Tween::LocalMove(text, {text.LocalPosition().x, 0, 0}, kDeductSeconds);
-    text.Require<Text>().TweenColor({0, 0, 0, 0}, kDeductSeconds).OnComplete([&text] { text.Destroy(); });
+    Tween::LocalMove(text, {text.LocalPosition().x, 0, 0}, kDeductSeconds).OnComplete([&text] {
+        text.Destroy();
+    });
+    for (Graphic* graphic : text.GetAllInChildren<Graphic>())
+        graphic->TweenColor({0, 0, 0, 0}, kDeductSeconds).SetEase(Ease::InQuad);
 }
 
 void MenuForm::OnTipsButtonClick() {

@@ -1,10 +1,10 @@
 #include "menu/missions/mission_ui_item.h"
 
+#include "menu/main/click_sound.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/assets/sound_extension.h"
 #include "shell/forms/texts.h"
 #include "shell/game_entry.h"
 #include "shell/sdk/sdk_manager.h"
@@ -43,8 +43,8 @@ void MissionUIItem::InitUI(const DRMission& row) {
     m_MissionConditionText->SetText(fmt::format("{}: {:g}s", Translate("Mission.WaitTime"), row.WaitTime));
     m_TeachPointAmount->SetText("x" + GoldUtility::SwitchGoldUnit(row.TeachPointReward));
     m_GoldAmount->SetText("x" + GoldUtility::SwitchGoldUnit(row.GoldReward));
-    m_StartButton->AddListener([this] { OnClickStartButton(); });
-    m_ReceiveButton->AddListener([this] { OnClickReceiveButton(); });
+    OnClickWithSound(*m_StartButton, [this] { OnClickStartButton(); });
+    OnClickWithSound(*m_ReceiveButton, [this] { OnClickReceiveButton(); });
 }
 
 void MissionUIItem::Update() {
@@ -66,12 +66,10 @@ void MissionUIItem::Update() {
 }
 
 void MissionUIItem::OnClickStartButton() {
-    SoundExtension::PlaySound(SoundExtension::kButtonSound);
     MissionManager::Start(*m_Mission);
 }
 
 void MissionUIItem::OnClickReceiveButton() {
-    SoundExtension::PlaySound(SoundExtension::kButtonSound);
     // The button stays up for one frame after a claim has been paid.
     if (MissionManager::StatusOf(*m_Mission).State != MissionState::Done)
         return;

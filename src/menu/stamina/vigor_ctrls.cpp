@@ -1,11 +1,11 @@
 #include "menu/stamina/vigor_ctrls.h"
 
 #include "menu/inventory/inventory_manager.h"
+#include "menu/main/click_sound.h"
 #include "menu/stamina/main_manager.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "shell/assets/sound_extension.h"
 #include "shell/events/menu_events.h"
 #include "shell/profile/profile.h"
 #include "shell/sdk/sdk_manager.h"
@@ -57,10 +57,7 @@ void VigorPanelCtrl::Bind(Fields& fields) {
 }
 
 void VigorPanelCtrl::Awake() {
-    m_CloseButton->AddListener([this] {
-        SoundExtension::PlaySound(SoundExtension::kButtonSound);
-        GetNode().SetActive(false);
-    });
+    OnClickWithSound(*m_CloseButton, [this] { GetNode().SetActive(false); });
     m_VideoButton->AddListener([this] { OnClickWatchVideoForGetVigor(); });
 }
 

@@ -1,12 +1,12 @@
 #include "menu/training/sub_train_ui_item.h"
 
+#include "menu/main/click_sound.h"
 #include "menu/training/trainning_manager.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/assets/custom_assets.h"
-#include "shell/assets/sound_extension.h"
 #include "shell/events/level_events.h"
 #include "shell/events/menu_events.h"
 #include "shell/forms/texts.h"
@@ -52,12 +52,8 @@ void SubTrainUIItem::InitUI(const DRTrain& row) {
         return;
     }
 
-    for (Button* button : {m_UnlockButton, m_UpgradeButton}) {
-        button->AddListener([&row] {
-            SoundExtension::PlaySound(SoundExtension::kButtonSound);
-            TrainningManager::Train(row);
-        });
-    }
+    for (Button* button : {m_UnlockButton, m_UpgradeButton})
+        OnClickWithSound(*button, [&row] { TrainningManager::Train(row); });
     const auto refresh = [this](const auto&) { UpgradeTrainData(); };
     GameEntry::Event().Subscribe<OnGoldCollectEvent>(this, refresh);
     GameEntry::Event().Subscribe<OnTeachPointChangeEvent>(this, refresh);

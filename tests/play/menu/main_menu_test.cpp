@@ -1,4 +1,5 @@
 #include "menu/main/procedure_utlity.h"
+#include "platform/ui/ui_system.h"
 #include "play/menu/menu_play_test.h"
 #include "shell/utility/timer_utility.h"
 
@@ -155,6 +156,15 @@ TEST_F(StaminaTest, TooLittleOpensThePanelWhereOnlyAWholeVideoRefills) {
     Save().SetInt("Vigor", 5);
     StartChapter();
     EXPECT_EQ(Save().GetInt("Vigor"), 0);
+}
+
+TEST_F(StaminaTest, ThePriceOfARunFloatsAboveTheLoadingForm) {
+    BootAtChapter(1);
+    Tap("StartButton");
+    Frames(10);
+    ASSERT_TRUE(IsOpen("LoadingForm"));
+    // Elements are listed in the order of drawing.
+    EXPECT_EQ(Ui::Elements().back().Content, "-5");
 }
 
 TEST_F(StaminaTest, TheTestButtonSkipsVideosAtOnceAndFillsThePurseOnTheFifthPress) {
