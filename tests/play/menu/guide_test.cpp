@@ -48,6 +48,11 @@ struct Chain {
     Names Steps;
 };
 
+/// Names the case, also for CTest.
+void PrintTo(const Chain& chain, std::ostream* out) {
+    *out << chain.Chapter;
+}
+
 class GuideChainTest : public GuideTest, public testing::WithParamInterface<Chain> {};
 
 TEST_P(GuideChainTest, OffersOneControlAtATimeToItsEnd) {
@@ -63,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, GuideChainTest,
                                                 "ComposeButton", "PutOnButton", "Technology"}},
                                          Chain{3, {"Mission", "GoButton"}},
                                          Chain{4, {"BoxBtn", "NormalOpenButton"}},
-                                         Chain{5, {"EndlessTab", "Store"}}),
-                         [](const auto& chain) { return std::to_string(chain.param.Chapter); });
+                                         Chain{5, {"EndlessTab", "Store"}}));
 
 TEST_F(GuideTest, LeadsANewPlayerStraightIntoAFreeRun) {
     Boot();
