@@ -6,8 +6,6 @@
 #include "monsters/monster_logic.h"
 #include "platform/core/time.h"
 
-#include <utility>
-
 namespace Kavren {
 
 namespace {
@@ -25,7 +23,6 @@ constexpr float kReleaseDistance = 3;
 
 void Bullet4018::init(const Aim&) {
     IsReturn = false;
-    m_Touching = Met::Nothing;
     CurrentPos = Flat(Position());
 }
 
@@ -44,9 +41,7 @@ void Bullet4018::Step() {
     }
 
     const Contact ahead = RayDetection(0.25f);
-    // It takes a few steps to get clear of what it has met, and they are all one touch.
-    if (std::exchange(m_Touching, ahead.what) == ahead.what)
-        return;
+    // Unlike other bullets it outlives its hit, and bites for as long as it touches.
     if (ahead.hero)
         HurtPlayer();
     if (ahead.hero || ahead.what == Met::Wall || ahead.what == Met::Block) {

@@ -17,7 +17,6 @@ private:
     void Step() override;
 
     bool IsReturn = false;
-    Met m_Touching = Met::Nothing;
     Vec3 CurrentPos{0};
 };
 
