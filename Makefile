@@ -15,7 +15,7 @@ SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
 # Ninja does the parallel work; two commands at once would fight over a build tree and the package lock.
 .NOTPARALLEL:
-.PHONY: build run test bench soak web serve check check-format check-sanitizers check-web format clean
+.PHONY: build run test bench balance soak web serve check check-format check-sanitizers check-web format clean
 
 build:
 	@$(INSTALL) build
@@ -35,8 +35,12 @@ bench: build
 	cmake --build --preset game --target kavren-bench
 	build/release/kavren-bench
 
+balance: build
+	@$(INSTALL) balance
+	tools/balance --jobs $(JOBS)
+
 # About half an hour. The fuzzer's tree borrows the release tree's assets.
-soak: build
+soak: build balance
 	@$(INSTALL) fuzz
 	$(CONFIGURE) asan
 	cmake --build --preset asan --target kavren-drive assets

@@ -56,6 +56,12 @@ void Play(Bot& bot, Words& words, Json& answer) {
         words.End();
         const RunResult run = bot.Run(what == "run" ? RunKind::Chapter : RunKind::Endless);
         answer = {{"outcome", NameOf(run.Outcome)}, {"room", run.Room}, {"frames", run.Frames}};
+    } else if (what == "campaign") {
+        words.End();
+        const CampaignResult campaign = bot.Campaign();
+        answer = {{"outcome", NameOf(campaign.Outcome)},
+                  {"runs", campaign.Runs()},
+                  {"chapters", campaign.ChapterRuns}};
     } else {
         throw DriveError(fmt::format("the bot does not know \"{}\"", what));
     }
@@ -118,8 +124,8 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
              Battle::Learn(Last(words, &Words::Count));
              self.m_Driver.Frames(1);
          }},
-        {"bot", "frames N | run | endless",
-         "the bot plays N frames, or a chapter or endless run from the menu back to the menu",
+        {"bot", "frames N | run | endless | campaign",
+         "the bot plays N frames, a chapter or endless run back to the menu, or all ten chapters",
          [](Interpreter& self, Words& words, Json& answer) { Play(self.m_Bot, words, answer); }},
         {"monkey", "N", "N frames of random taps, drags and clock jumps",
          [](Interpreter& self, Words& words, Json&) { self.m_Monkey.Play(Last(words, &Words::Count)); }},

@@ -18,6 +18,7 @@ public:
 
     void StoreItem(const DREquipment& drequip);
     void Refresh();
+    const DREquipment& Row() const { return *m_DRequipment; }
 
 private:
     void OnClickSlot();

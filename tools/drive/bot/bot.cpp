@@ -1,10 +1,14 @@
 #include "drive/bot/bot.h"
 
 #include "drive/battle.h"
+#include "drive/bot/camp.h"
 #include "drive/bot/choices.h"
 #include "levels/forms/game_on_form.h"
 #include "levels/game/game_base.h"
 #include "shell/game_entry.h"
+#include "shell/profile/profile.h"
+
+#include <numeric>
 
 namespace Kavren {
 
@@ -17,12 +21,17 @@ constexpr int kMenuFrames = 60 * 60;
 constexpr int kRoomFrames = 10 * 60 * 60;
 /// Two hours, since an endless run need never end by itself.
 constexpr int kRunFrames = 2 * 60 * 60 * 60;
+constexpr int kMaxChapterRuns = 50;
 
 } // namespace
 
 std::string_view NameOf(RunOutcome outcome) {
     constexpr std::array<std::string_view, 3> kNames = {"won", "died", "stuck"};
     return kNames[static_cast<int>(outcome)];
+}
+
+int CampaignResult::Runs() const {
+    return std::accumulate(ChapterRuns.begin(), ChapterRuns.end(), 0);
 }
 
 void Bot::Play(int frames) {
@@ -91,6 +100,21 @@ RunResult Bot::Run(RunKind kind) {
     }
     result.Frames = static_cast<int>(m_Driver.Host().FrameCount() - start);
     return result;
+}
+
+CampaignResult Bot::Campaign() {
+    CampaignResult result;
+    for (;;) {
+        ClearMenu();
+        Camp(m_Driver).Prepare();
+        const int chapter = ProfileReader::PlayingChapter();
+        result.ChapterRuns.resize(chapter);
+        const int runs = ++result.ChapterRuns.back();
+        result.Outcome = Run(RunKind::Chapter).Outcome;
+        if (result.Outcome == RunOutcome::Stuck ||
+            (result.Outcome == RunOutcome::Won ? chapter == kChapterCount : runs == kMaxChapterRuns))
+            return result;
+    }
 }
 
 } // namespace Kavren

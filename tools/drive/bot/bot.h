@@ -21,6 +21,14 @@ struct RunResult {
     int Frames = 0;
 };
 
+struct CampaignResult {
+    RunOutcome Outcome = RunOutcome::Stuck;
+    /// The runs played in each chapter, from the first to the furthest.
+    std::vector<int> ChapterRuns;
+
+    int Runs() const;
+};
+
 /// Plays the game as a person would: it may look at the world, but acts only by touches, and only after a
 /// reaction time. In a battle it fights and answers the forms; in the menu it follows the tutorial and
 /// closes what is in its way.
@@ -35,6 +43,9 @@ public:
     bool PlayUntil(const std::function<bool()>& done, int maxFrames);
     /// From the menu, or from within a run, back to the menu. Throws `DriveError` when no run can be started.
     RunResult Run(RunKind kind);
+    /// Plays the chapter that the menu shows, which moves on with each win, and prepares in between, until
+    /// the last one is won. It ends as `Died` when one chapter has beaten it fifty times.
+    CampaignResult Campaign();
     /// Plays until the menu's tabs take taps.
     void ClearMenu();
 
