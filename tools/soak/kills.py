@@ -140,7 +140,7 @@ def play(build, seed, kills):
             shutil.rmtree(folder, ignore_errors=True)
             folder.mkdir()
             write_profile(folder, list(PROFILES)[seed % len(PROFILES)])
-            return Game(build, folder, seed, "--no-dodging", "--no-ads")
+            return Game(build, folder, seed, "--sync", "--no-dodging", "--no-ads")
 
         with start_afresh() as game:
             steps = record(game, dice)
