@@ -5,6 +5,7 @@ extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
     return 0;
 }
 
+/// The desktop's message bus keeps a connection, and the C library loses its copy of LOCPATH.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1";
+    return "leak:libdbus-1\nleak:argz_add_sep";
 }

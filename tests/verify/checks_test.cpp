@@ -78,7 +78,7 @@ TEST_F(Verify, MonstersNeedATemplateAWeaponAndABulletForTheirSkills) {
 }
 
 TEST_F(Verify, ChaptersAndQuizzesLeadOnlyToWhatExists) {
-    WriteTable<DREquipment>({{.Id = 7}});
+    WriteTable<DREquipment>({{.Id = 7}, {.Id = 9, .ItemType = 1}});
     ExpectFaults<DRQuestion>(
         CheckLevelTables,
         {.Id = 1, .Description = "Common.Known", .ItemName = "0", .BtnC = "-1", .BtnCText = "Bye."},
@@ -98,6 +98,7 @@ TEST_F(Verify, ChaptersAndQuizzesLeadOnlyToWhatExists) {
          .ItemReward = "7"},
         {{[](DRLevelData& row) { row.HpExtras = "1 1 1 1 1 1"; }, "HpExtras: needs 7 entries and has 6"},
          {[](DRLevelData& row) { row.MaxLevel = 20; }, "Questions: needs 6 entries and has 4"},
+         {[](DRLevelData& row) { row.ItemReward = "7 9"; }, "an accessory has no fragments"},
          {[](DRLevelData& row) { row.ItemRewardFirstPass = "7:5,8:1"; },
           "the table Equipment has no row 8"}});
 }

@@ -1,6 +1,7 @@
 #include "verify/checks.h"
 
 #include "levels/forms/question_form.h"
+#include "menu/inventory/inventory_manager.h"
 
 #include "bake/core/text.h"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr int kRoomsPerMultiplier = 5;
 /// The guess of the endless mode: its answers lead to one of the next two rows, whatever BtnA and BtnB say.
 constexpr int kGuessQuestion = QuestionForm::kGuessQuestion;
+
+void NeedFragment(Content& content, const Cell& cell, int id) {
+    if (const DREquipment* row = content.NeedRow<DREquipment>(cell, id))
+        content.Need(cell, !InventoryManager::IsAccessory(*row), "an accessory has no fragments");
+}
 
 void CheckChapter(Content& content, const SourceRow<DRLevelData>& row) {
     content.NeedKey({row.at, "Title"}, row.Title);
@@ -25,7 +31,7 @@ void CheckChapter(Content& content, const SourceRow<DRLevelData>& row) {
 
     const Cell fragments{row.at, "ItemReward"};
     for (const int fragment : content.NeedList<int>(fragments, row.ItemReward, 1))
-        content.NeedRow<DREquipment>(fragments, fragment);
+        NeedFragment(content, fragments, fragment);
     content.Need({row.at, "MinNum"}, row.MinNum <= row.MaxNum, "must be at most MaxNum");
 
     const Cell firstPass{row.at, "ItemRewardFirstPass"};
@@ -33,7 +39,7 @@ void CheckChapter(Content& content, const SourceRow<DRLevelData>& row) {
         const std::vector<int> idAndCount = content.NeedList<int>(firstPass, std::string(pair), 2, ':');
         content.Need(firstPass, idAndCount.size() <= 2, "must be pairs of id:count, separated by commas");
         if (idAndCount.size() == 2)
-            content.NeedRow<DREquipment>(firstPass, idAndCount[0]);
+            NeedFragment(content, firstPass, idAndCount[0]);
     }
 }
 

@@ -99,7 +99,6 @@ struct Model {
     static Model Parse(std::string_view bytes, const std::string& path);
     std::string Serialize() const;
 
-    std::size_t TranslucentIndexCount() const { return Indices.size() - OpaqueIndexCount; }
     /// Null when the model has no clip for that state.
     const Clip* ClipForState(int state) const;
     LimbMatrices Matrices(const Pose& pose) const;
