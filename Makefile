@@ -39,7 +39,7 @@ balance: build
 	@$(INSTALL) balance
 	tools/balance --jobs $(JOBS)
 
-# About half an hour. The fuzzer's tree borrows the release tree's assets.
+# The fuzzer's tree borrows the release tree's assets.
 soak: build balance
 	@$(INSTALL) fuzz
 	$(CONFIGURE) asan

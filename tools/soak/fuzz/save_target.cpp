@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <span>
 
 // The linker's bounds of libFuzzer's coverage counters; null in a build without them.
 extern "C" __attribute__((weak)) char __start___sancov_cntrs[], __stop___sancov_cntrs[];
