@@ -71,8 +71,11 @@ bool PlayerLogic::CanBeHurt() const {
     return !m_PlayerData->bInvincible && !IsDead();
 }
 
-void PlayerLogic::TakeDamage(std::int64_t damage, Rgba color) {
+/// Every blow that gets past invincibility and the dodge: the equipment's resistance softens it first, so
+/// that the shield and the floating number see what is left.
+void PlayerLogic::TakeDamage(std::int64_t blow, Rgba color) {
     PlayerData& data = *m_PlayerData;
+    const std::int64_t damage = PlayerData::Resist(blow, data.DamageResistance);
     const std::int64_t absorbed = data.bShield ? std::min(damage, data.ShieldHpValue) : 0;
     data.ShieldHpValue -= absorbed;
     data.HpValue -= damage - absorbed;

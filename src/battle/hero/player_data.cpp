@@ -1,5 +1,7 @@
 #include "battle/hero/player_data.h"
 
+#include "platform/core/math.h"
+
 #include <algorithm>
 
 namespace Kavren {
@@ -8,6 +10,24 @@ std::int64_t PlayerData::Heal(std::int64_t amount) {
     const std::int64_t gained = HpValue > 0 ? std::min(amount, maxHpValue - HpValue) : 0;
     HpValue += gained;
     return gained;
+}
+
+namespace {
+/// The share of a blow that gets through; a negative resistance, from a damaged save, counts as none.
+float ShareTaken(std::int64_t resistance) {
+    return PlayerData::kResistanceForHalf /
+           (PlayerData::kResistanceForHalf + static_cast<float>(std::max<std::int64_t>(resistance, 0)));
+}
+} // namespace
+
+std::int64_t PlayerData::Resist(std::int64_t damage, std::int64_t resistance) {
+    if (damage <= 0)
+        return damage;
+    return std::max<std::int64_t>(RoundHalfEven(static_cast<float>(damage) * ShareTaken(resistance)), 1);
+}
+
+float PlayerData::ResistedPercent(std::int64_t resistance) {
+    return 100 * (1 - ShareTaken(resistance));
 }
 
 void PlayerData::Serialize(Archive& archive) {

@@ -27,6 +27,15 @@ struct PlayerData : EntityData {
     /// Adds HP up to the maximum and tells how much that was; nothing for a dead hero.
     std::int64_t Heal(std::int64_t amount);
 
+    /// The resistance at which a blow is halved. Returns diminish, so no resistance makes the hero immune:
+    /// the best helmet at its top level, 212, takes a third off.
+    static constexpr float kResistanceForHalf = 420;
+    /// What is left of a blow of `damage` against `resistance`: damage × K / (K + resistance), rounded, and
+    /// at least 1 of a blow of 1 or more.
+    static std::int64_t Resist(std::int64_t damage, std::int64_t resistance);
+    /// The percentage that `resistance` takes off a blow.
+    static float ResistedPercent(std::int64_t resistance);
+
     /// The rolled skills of the worn helmet, armor and weapon.
     std::vector<EquipmentSkillData> EquipSkills;
     /// A level-up came while the hero was dead; its choice waits for the revival.
@@ -44,7 +53,7 @@ struct PlayerData : EntityData {
     std::int64_t AttackValue = 0;
     /// The extra attack of a trial gun from the quiz.
     std::int64_t TempTryGunAtkValue = 0;
-    /// Stored, but applied by nothing.
+    /// The worn equipment's damage resistance; see `Resist`.
     std::int64_t DamageResistance = 0;
     /// A hit misses when a draw from 1 to 101 is below it.
     std::int64_t DodgeRate = 0;

@@ -6,6 +6,7 @@
 #include "battle/hero/player_input_controller.h"
 #include "battle/hero/player_move.h"
 #include "battle/hud/hp_bar_component.h"
+#include "battle/skills/equipment/equipment_families.h"
 #include "battle/skills/passive_skill_manager.h"
 #include "battle/skills/skill_factory.h"
 #include "battle/weapon/weapon.h"
@@ -20,6 +21,8 @@
 #include "shell/tables/battle_rows.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace Kavren {
 
@@ -65,6 +68,7 @@ void PlayerLogic::OnShow(const std::shared_ptr<ShowData>& data) {
     events.Subscribe(this, &PlayerLogic::OnSkillSelectedSuccess);
     events.Subscribe(this, &PlayerLogic::QuestionSelect);
     events.Subscribe(this, &PlayerLogic::OnKillActorRecoverHp);
+    events.Subscribe(this, &PlayerLogic::OnTriggerForCritAttack);
     AnnounceHp("", HpChange::Hurt, kGreen);
 }
 
@@ -103,6 +107,22 @@ void PlayerLogic::EquipEquipmentSkills() {
             m_PlayerSkillController.EquipmentSkills.push_back(std::move(skill));
         }
     }
+}
+
+void PlayerLogic::OnTriggerForCritAttack(const OnTriggerForCritAttackEvent& event) {
+    using Charged = void (*)(PlayerLogic&, MonsterLogic&);
+    constexpr Charged kStrike = &ChargedCrit::Strike;
+    if (event.From == OnTriggerForCritAttackEvent::Sender::ChargedCrit) {
+        EquipmentSkillActionList.emplace_back(kStrike);
+        return;
+    }
+    const auto charge = std::find_if(EquipmentSkillActionList.begin(), EquipmentSkillActionList.end(),
+                                     [&](const SkillAction& action) {
+                                         const Charged* target = action.target<Charged>();
+                                         return target && *target == kStrike;
+                                     });
+    if (charge != EquipmentSkillActionList.end())
+        EquipmentSkillActionList.erase(charge);
 }
 
 void PlayerLogic::OnSkillSelectedSuccess(const OnEquipSkillEvent& event) {

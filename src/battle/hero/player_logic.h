@@ -69,8 +69,10 @@ private:
     void OnPlayerUnderAttack(const PlayerUnderAttackEvent& event);
     void OnPlayerReliveSuccess(const PlayerReliveEvent& event);
     void OnKillActorRecoverHp(const OnKillActorRecoverHpEvent& event);
+    /// Adds a charged blow to the bullet hits, or takes away one that has landed.
+    void OnTriggerForCritAttack(const OnTriggerForCritAttackEvent& event);
     void TakeContactDamage(float baseDamage, Rgba color);
-    void TakeDamage(std::int64_t damage, Rgba color);
+    void TakeDamage(std::int64_t blow, Rgba color);
     bool CanBeHurt() const;
 
     bool m_PassingDoor = false;

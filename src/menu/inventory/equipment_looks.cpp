@@ -1,7 +1,10 @@
 // The pictures and names of equipment, for every screen that shows any.
+#include "battle/hero/player_data.h"
 #include "menu/inventory/inventory_manager.h"
 #include "shell/assets/custom_assets.h"
 #include "shell/forms/texts.h"
+
+#include <fmt/core.h>
 
 namespace Kavren {
 
@@ -45,6 +48,15 @@ std::string InventoryManager::GetItemName(const DREquipment& dre) {
 
 std::string InventoryManager::GetFragmentName(const DREquipment& dre) {
     return FillSlots(TranslateIfKey(dre.Name), {Translate("Common.Fragment")}, '#');
+}
+
+std::string InventoryManager::GetStatEffect(const DREquipment& dre, int value) {
+    if (dre.SubItemType != static_cast<int>(EquipmentType::Helmet))
+        return "";
+    // A small share keeps a decimal, so that a first helmet does not seem to do nothing.
+    const float percent = PlayerData::ResistedPercent(value);
+    return FillSlots(Translate("Inventory.ResistanceEffect"),
+                     {fmt::format("{:.{}f}", percent, percent < 9.95f ? 1 : 0)});
 }
 
 std::string InventoryManager::GetPreFixDescription(const DREquipment& dre) {

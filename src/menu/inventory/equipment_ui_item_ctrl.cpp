@@ -80,6 +80,8 @@ void EquipmentUIItemCtrl::UpdataEquipmentData() {
         stat += fmt::format("<color=#036D1AFF> (↑+{})</color>",
                             InventoryManager::CalculateCurrentValue(row, item, item.Level));
     m_Enhance1Text->SetText(stat);
+    m_EffectText->SetText(
+        InventoryManager::GetStatEffect(row, InventoryManager::CalculateTotalValue(row, item)));
     m_LevelText->SetText(fmt::format("Lv: {}/{}", item.Level, row.MaxLevel));
     m_UpgradeButton->GetNode().SetActive(canGrow);
     m_Costs->SetActive(canGrow);

@@ -91,6 +91,8 @@ public:
     static std::string GetFragmentName(const DREquipment& dre);
     /// The name of the stat that it gives.
     static std::string GetPreFixDescription(const DREquipment& dre);
+    /// What a stat of that value does in a fight, in words; empty where no fight reads it.
+    static std::string GetStatEffect(const DREquipment& dre, int value);
 
     // Writing.
 

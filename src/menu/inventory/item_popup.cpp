@@ -33,6 +33,7 @@ void ItemWindow::Bind(Fields& fields) {
     ItemPopup::Bind(fields);
     fields.Required("m_ItemUIBase", m_ItemUIBase);
     fields.Required("m_Enhance1Text", m_Enhance1Text);
+    fields.Required("m_EffectText", m_EffectText);
     fields.Required("m_SkillDescriptionText", m_SkillDescriptionText);
     fields.Required("m_SkillDescriptionContent", m_SkillDescriptionContent);
     fields.Required("m_MaterialItem", m_MaterialItem);

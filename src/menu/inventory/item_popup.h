@@ -47,6 +47,8 @@ protected:
 
     const DREquipment* m_DRequipment = nullptr;
     Text* m_Enhance1Text = nullptr;
+    /// Under the stat: what it does in a fight.
+    Text* m_EffectText = nullptr;
     Node* m_SkillDescriptionContent = nullptr;
 
 private:

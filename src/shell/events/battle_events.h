@@ -131,7 +131,10 @@ struct OnExtraEssentialEvent {};
 struct OnAttackActorEvent {
     int MonsterId = 0;
 };
+/// From a charged-crit skill it charges the next blow; from that blow, once it has landed, it uses the
+/// charge.
 struct OnTriggerForCritAttackEvent {
+    enum class Sender { ChargedCrit, Strike } From = Sender::ChargedCrit;
     float CritMultip = 0;
     float CritRate = 0;
 };

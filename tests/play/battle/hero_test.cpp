@@ -141,6 +141,28 @@ TEST_F(HeroTest, TheShieldTakesDamageFirstAndASureDodgeTakesNone) {
     EXPECT_THAT(Texts(), Contains("Miss"));
 }
 
+TEST_F(HeroTest, ResistanceSoftensEveryBlowThatGetsPastTheDodgeBeforeTheShieldTakesIt) {
+    Data().DamageResistance = 420;
+    Data().DodgeRate = 102;
+    Hit(1000);
+    EXPECT_EQ(Data().HpValue, 400);
+    EXPECT_THAT(Texts(), Contains("Miss"));
+
+    Data().DodgeRate = 0;
+    Data().bShield = true;
+    Data().ShieldHpValue = 30;
+    Hit(100);
+    EXPECT_THAT(Texts(), Contains("-50"));
+    EXPECT_EQ(Data().ShieldHpValue, 0);
+    EXPECT_EQ(Data().HpValue, 380);
+
+    MonsterLogic& monster = Spawn(kChaserRow, 3, 14);
+    monster.m_MonsterData->BodyAttack = 60;
+    GameBase::m_TrapAttackExtra = 1;
+    Hero().GetHurt(monster);
+    EXPECT_EQ(Data().HpValue, 350);
+}
+
 TEST_F(HeroTest, RevivalsAreSpentOneForEachDeathAndThenTheRunOffersAVideo) {
     Data().bEssential = true;
     Data().RebornCount = 1;

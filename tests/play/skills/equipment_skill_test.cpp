@@ -46,13 +46,25 @@ protected:
     static std::int64_t& WeaponDamage(MonsterLogic& monster) { return monster.m_Weapon->_weaponData->Damage; }
 };
 
-TEST_F(EquipmentSkillTest, EveryRowHasItsClassAndNoItemRollsTheOneWithoutEffect) {
+TEST_F(EquipmentSkillTest, EveryRowHasItsClass) {
     int classes = 0;
     for (const DREquipmentSkill& row : GameEntry::Table<DREquipmentSkill>().All())
         classes += SkillFactory::CreateEquipmentSkill({row.Id, row.MinValue, row.SkillType}) != nullptr;
     EXPECT_EQ(classes, 33);
-    for (const DREquipment& item : GameEntry::Table<DREquipment>().All())
-        EXPECT_THAT(item.EquipmentSkillId, Not(testing::HasSubstr("2201")));
+}
+
+TEST_F(EquipmentSkillTest, TheHelmetResistsAndAContinuedRunKeepsTheResistanceItWasSavedWith) {
+    Wear(kHelmet, {});
+    Enter();
+    const std::int64_t worn = Save().GetInt("EquipmentDamageReduceValue");
+    EXPECT_GE(worn, 10);
+    EXPECT_EQ(Data().DamageResistance, worn);
+
+    Data().DamageResistance = 212;
+    LeaveAndContinue();
+    EXPECT_EQ(Data().DamageResistance, 212);
+    Suffer(45);
+    EXPECT_EQ(Data().HpValue, 370);
 }
 
 TEST_F(EquipmentSkillTest, KillsGrowHpUpToTheRolledPercentage) {
@@ -185,16 +197,28 @@ TEST_F(EquipmentSkillTest, NothingRaisesAHeroThatDiedInTheSameFrame) {
     EXPECT_EQ(Data().HpValue, 0);
 }
 
-TEST_F(EquipmentSkillTest, TheChargedCritIsAnnouncedAndChangesNothing) {
-    EnterWearing({{2201, 2}});
+TEST_F(EquipmentSkillTest, TheSeventhVolleyChargesABlowThatLandsOnceAtOneHitInNine) {
+    EnterWearing({{2201, 2.5f}});
     MonsterLogic& dummy = Dummy();
     Shots(6);
     Frames(1);
-    EXPECT_THAT(Logged(LogKind::Event), Not(Contains("OnTriggerForCritAttackEvent")));
-    Shots(1);
-    Frames(1);
-    EXPECT_THAT(Logged(LogKind::Event), Contains("OnTriggerForCritAttackEvent"));
-    EXPECT_THAT(Tally(dummy, 60), ElementsAre(Pair(100, 60)));
+    EXPECT_THAT(Tally(dummy, 100), ElementsAre(Pair(100, 100)));
+
+    // Until the charged blow lands, each hit has its chance; then the charge is spent.
+    int hits = 0;
+    for (int charge = 0; charge < 100; ++charge) {
+        Shots(charge == 0 ? 1 : 7);
+        Frames(1);
+        ASSERT_EQ(Hero().EquipmentSkillActionList.size(), 1u);
+        while (Hit(dummy) == 100)
+            ASSERT_LT(++hits, 3000);
+        ++hits;
+        Frames(1);
+        ASSERT_TRUE(Hero().EquipmentSkillActionList.empty());
+    }
+    EXPECT_THAT(TakeFloatedTexts(), Contains("-250"));
+    EXPECT_NEAR(hits / 100.0, 100 / 11.0, 2.5);
+    EXPECT_THAT(Tally(dummy, 100), ElementsAre(Pair(100, 100)));
 }
 
 TEST_F(EquipmentSkillTest, AnAccessoryMultipliesItsSkillByAWholeNumber) {
@@ -219,6 +243,7 @@ TEST_F(EquipmentSkillTest, NoneActsInTheEndlessGame) {
     EXPECT_TRUE(Hero().m_PlayerSkillController.EquipmentSkills.empty());
     EXPECT_TRUE(Hero().EquipmentSkillActionList.empty());
     EXPECT_FALSE(Data().bExtraEssential);
+    EXPECT_EQ(Data().DamageResistance, 0);
 }
 
 } // namespace

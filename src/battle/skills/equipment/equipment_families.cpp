@@ -23,6 +23,12 @@ bool Chance(int threshold) {
     return Random::Engine().Range(0, 100) <= threshold;
 }
 
+/// A further hit for a multiple of the attack alone, without the bullet's factor or any temporary bonus.
+void StrikeAgain(const PlayerData& hero, MonsterLogic& monster, float multiple) {
+    const std::int64_t damage = RoundHalfEven(static_cast<float>(hero.AttackValue) * multiple);
+    monster.TakeDamage(damage, "-" + GoldUtility::SwitchGoldUnit(damage), kRed);
+}
+
 } // namespace
 
 void EquipSkillBase::InitSkill(PlayerLogic& hero) {
@@ -92,8 +98,21 @@ void ChargedCrit::Begin() {
 void ChargedCrit::UpdateSkill() {
     if (NormalAtkTriggerTimes > 6) {
         NormalAtkTriggerTimes = 0;
-        GameEntry::Event().Fire(OnTriggerForCritAttackEvent{CritMultip, CritRate});
+        GameEntry::Event().Fire(OnTriggerForCritAttackEvent{OnTriggerForCritAttackEvent::Sender::ChargedCrit,
+                                                            CritMultip, CritRate});
     }
+}
+
+void ChargedCrit::Strike(PlayerLogic& hero, MonsterLogic& monster) {
+    const ChargedCrit* skill = nullptr;
+    for (const auto& worn : hero.m_PlayerSkillController.EquipmentSkills) {
+        if ((skill = dynamic_cast<const ChargedCrit*>(worn.get())))
+            break;
+    }
+    if (!skill || !Chance(static_cast<int>(CritRate)))
+        return;
+    GameEntry::Event().Fire(OnTriggerForCritAttackEvent{OnTriggerForCritAttackEvent::Sender::Strike});
+    StrikeAgain(*hero.m_PlayerData, monster, skill->CritMultip);
 }
 
 void OnHitSkill::Begin() {
@@ -110,10 +129,8 @@ void OnHitSkill::Begin() {
 }
 
 void CritStrike::OnHit(MonsterLogic& monster) const {
-    if (!Chance(CritRate))
-        return;
-    const std::int64_t damage = RoundHalfEven(static_cast<float>(Hero().AttackValue) * CritMultip);
-    monster.TakeDamage(damage, "-" + GoldUtility::SwitchGoldUnit(damage), kRed);
+    if (Chance(CritRate))
+        StrikeAgain(Hero(), monster, CritMultip);
 }
 
 void Burn::OnHit(MonsterLogic& monster) const {

@@ -77,12 +77,15 @@ private:
     int curShootTimes = 0;
 };
 
-/// Announces a charged critical hit after every seventh volley. Nothing answers, so no item rolls it.
+/// Every seventh volley charges a blow: the hero adds `Strike` to its bullet hits, and each hit then has a
+/// small chance of a further hit for a multiple of the attack, which uses up the charge.
 class ChargedCrit : public EquipSkillBase {
 public:
     explicit ChargedCrit(float multiple) : CritMultip(multiple) {}
 
     void UpdateSkill() override;
+    /// A charged hit, with the numbers of the hero's first charged-crit skill.
+    static void Strike(PlayerLogic& hero, MonsterLogic& monster);
 
 private:
     static constexpr float CritRate = 10;
