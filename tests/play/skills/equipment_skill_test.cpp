@@ -219,6 +219,18 @@ TEST_F(EquipmentSkillTest, TheSeventhVolleyChargesABlowThatLandsOnceAtOneHitInNi
     EXPECT_THAT(TakeFloatedTexts(), Contains("-250"));
     EXPECT_NEAR(hits / 100.0, 100 / 11.0, 2.5);
     EXPECT_THAT(Tally(dummy, 100), ElementsAre(Pair(100, 100)));
+
+    // Charges that have not landed add up, and each blow spends one.
+    for (int charge = 0; charge < 2; ++charge) {
+        Shots(7);
+        Frames(1);
+    }
+    ASSERT_EQ(Hero().EquipmentSkillActionList.size(), 2u);
+    std::int64_t cost = 100;
+    while ((cost = Hit(dummy)) == 100)
+        ASSERT_LT(++hits, 3000);
+    const auto landed = static_cast<std::size_t>((cost - 100) / 250);
+    EXPECT_EQ(Hero().EquipmentSkillActionList.size(), 2 - landed);
 }
 
 TEST_F(EquipmentSkillTest, AnAccessoryMultipliesItsSkillByAWholeNumber) {
