@@ -1,10 +1,13 @@
 #include "platform/core/time.h"
 #include "play/fixture/play_test.h"
+#include "shell/sdk/sdk_manager.h"
 
 namespace Kavren {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class AdNetworkTest : public PlayTest {
 protected:
@@ -57,6 +60,105 @@ TEST_F(AdNetworkTest, ClosingEarlyAndFailuresPayNothing) {
     Seconds(4);
     EXPECT_THAT(m_Calls,
                 ElementsAre("loaded", "opening", "closed", "loaded", "failed to show", "failed to load"));
+}
+
+/// The game's front to the network: its slots, the toast when none has an ad, and what each reward reports.
+class VideoFrontTest : public PlayTest {
+protected:
+    /// Boots with every slot's first load failing, or with all seven filled.
+    void BootWithAds(bool filled) {
+        SkipTutorials();
+        Launch();
+        Framework::Get().Ads.FailToLoad = !filled;
+        Game().WaitForMenu();
+        Seconds(1);
+        Framework::Get().Ads.FailToLoad = false;
+    }
+    static const std::vector<std::unique_ptr<RewardedAd>>& Slots() { return SdkManager::m_Instance->Slots(); }
+
+    /// Asks for a video, as a button does; the reward counts into `m_Paid`.
+    void Offer(RewardIndex index = RewardIndex::QuizOrVigor) {
+        ClearLog();
+        SdkManager::OfferVideo(m_Owner, index, [this] {
+            ++m_Paid;
+            m_AttributedBeforePaid = !Attributions().empty();
+        });
+        Frames(1);
+    }
+    bool IsShowing() { return Framework::Get().Ads.IsShowing(); }
+
+    Object m_Owner;
+    int m_Paid = 0;
+    bool m_AttributedBeforePaid = false;
+};
+
+TEST_F(VideoFrontTest, AWatchedVideoPaysAndThenReportsTheEventOfItsRewardIndex) {
+    BootWithAds(true);
+    for (int index = 0; index < 8; ++index) {
+        SCOPED_TRACE(index);
+        m_Paid = 0;
+        Offer(static_cast<RewardIndex>(index));
+        CloseAdEarly();
+        EXPECT_EQ(m_Paid, 0);
+        EXPECT_THAT(Attributions(), IsEmpty());
+
+        Seconds(1);
+        Offer(static_cast<RewardIndex>(index));
+        WatchAd();
+        EXPECT_EQ(m_Paid, 1);
+        EXPECT_FALSE(m_AttributedBeforePaid);
+        EXPECT_THAT(Attributions(), ElementsAre("attribution token" + std::to_string(index)));
+    }
+}
+
+TEST_F(VideoFrontTest, WithoutAFilledSlotThereIsOnlyAToastUntilTheMinutesCheckRefillsThem) {
+    BootWithAds(false);
+    Offer();
+    EXPECT_FALSE(IsShowing());
+    EXPECT_THAT(Logged(LogKind::Toast), ElementsAre("No Ads Sources"));
+    EXPECT_THAT(Attributions(), IsEmpty());
+
+    Seconds(55);
+    EXPECT_FALSE(Slots().front()->Filled) << "nothing asks again before the minute is up";
+    Seconds(10);
+    for (const auto& slot : Slots())
+        EXPECT_TRUE(slot->Filled);
+    Offer();
+    WatchAd();
+    EXPECT_EQ(m_Paid, 1);
+}
+
+TEST_F(VideoFrontTest, OnlyTheFirstFilledSlotIsTried) {
+    BootWithAds(false);
+    RewardedAd& fifth = *Slots()[4];
+    fifth.Load();
+    Seconds(0.5);
+    ASSERT_TRUE(fifth.Filled && fifth.IsLoaded());
+    // An ad that the network has announced but not yet delivered.
+    Slots()[1]->Filled = true;
+    Offer();
+    EXPECT_FALSE(IsShowing());
+    EXPECT_THAT(Logged(LogKind::Toast), ElementsAre("No Ads Sources"));
+
+    Slots()[1]->Filled = false;
+    Offer();
+    EXPECT_TRUE(fifth.Played);
+    WatchAd();
+    EXPECT_EQ(m_Paid, 1);
+}
+
+TEST_F(VideoFrontTest, AClosedVideoRenewsOnlyThePlayedSlotAndTheEmptyOnes) {
+    BootWithAds(true);
+    Slots()[3]->Filled = false;
+    std::vector<Handle<RewardedAd>> before;
+    for (const auto& slot : Slots())
+        before.emplace_back(slot.get());
+    Offer();
+    CloseAdEarly();
+    std::vector<bool> kept;
+    for (const Handle<RewardedAd>& slot : before)
+        kept.push_back(static_cast<bool>(slot));
+    EXPECT_THAT(kept, ElementsAre(false, true, true, false, true, true, true));
 }
 
 } // namespace

@@ -96,6 +96,7 @@ TEST_F(TreasureBoxTest, OnlyAVideoWatchedToItsEndOpensTheNormalBox) {
         EXPECT_TRUE(save["AdsNormalTimes"] == 1 ? HasNothing(save) : HasReward(save));
     });
     TakeReward(before);
+    EXPECT_THAT(Attributions(), ElementsAre("attribution token7"));
     EXPECT_EQ(TextOf("NormalOpenButton"), "key: 0/1");
 }
 

@@ -45,6 +45,9 @@ public:
     static void LogAppEvent(const std::string& content);
     static void CreateWarnText(const std::string& warining);
 
+    /// The ad slots in slot order. Tests stage what the network has delivered through the ads' flags.
+    const std::vector<std::unique_ptr<RewardedAd>>& Slots() const { return rewardedList; }
+
 private:
     void LogOnlineTime();
     std::unique_ptr<RewardedAd> CreateAndLoadRewardedAd(const std::string& adUnitId);

@@ -165,6 +165,7 @@ TEST_F(BattleForms, OnlyAVideoWatchedToItsEndSpinsAgainOrDoubles) {
     const std::string title = TextOf("Reel3");
     Tap("Reel3");
     EXPECT_EQ(TextOf("SkillCard/name"), title);
+    EXPECT_THAT(Attributions(), ElementsAre("attribution token4", "attribution token2"));
 }
 
 TEST_F(BattleForms, ThePauseHoldsTheBattleUntilItIsResumedOrGivenUp) {

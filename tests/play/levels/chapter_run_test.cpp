@@ -218,6 +218,8 @@ TEST_F(ChapterRunTest, ADeathPaysForTheShareOfTheChapterReached) {
     EXPECT_LE(Save().GetInt("Gold") - 3000, share + share * 40 / 100 + 1);
     EXPECT_THAT(FragmentsOwned() - fragments, testing::AllOf(testing::Gt(0), testing::Le(Chapter().MaxNum)));
     EXPECT_EQ(Save().GetInt("CurrentUnlockChapter"), 1);
+    // Three quarters of the way through the first chapter, which beats 25 % at its end.
+    EXPECT_THAT(Texts(), Contains("you beat 18.75% of the players"));
 }
 
 TEST_F(ChapterRunTest, EveryRunOfAProcessHitsAndPaysAlikeAndLeavesNothingBehind) {

@@ -137,6 +137,7 @@ TEST_F(EndlessTest, ARunFromTheMenuToItsPlaceOnTheLeaderboard) {
     EXPECT_TRUE(IsTappable("ReceiveBtn"));
     Tap("GetOneMoreBtn");
     WatchAd();
+    EXPECT_THAT(Attributions(), ElementsAre("attribution token6"));
     EXPECT_THAT(Texts(), Contains("Choose 4 skills"));
     EXPECT_FALSE(IsVisible("GetOneMoreBtn"));
     EXPECT_FALSE(IsTappable("ReceiveBtn"));

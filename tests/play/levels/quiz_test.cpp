@@ -101,6 +101,7 @@ TEST_F(QuizTest, OnlyAVideoWatchedToItsEndSkipsAnOffer) {
 
     Tap("SkipButton");
     WatchAd();
+    EXPECT_THAT(Attributions(), testing::ElementsAre("attribution token1"));
     ExpectResumed();
     EXPECT_EQ(Hero().m_PlayerData->HpValue, hp);
 }

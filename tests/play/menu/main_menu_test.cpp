@@ -7,6 +7,7 @@ namespace Kavren {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -148,6 +149,7 @@ TEST_F(StaminaTest, TooLittleOpensThePanelWhereOnlyAWholeVideoRefills) {
     Seconds(3);
     Tap("VigorVideoButton");
     WatchAd();
+    EXPECT_THAT(Attributions(), ElementsAre("attribution token1"));
     EXPECT_EQ(TextOf("Vigor/Value"), "22/20");
     EXPECT_FALSE(IsVisible("Countdown"));
     EXPECT_EQ(Save().GetInt("HasResetResumeTime"), 0);
@@ -175,6 +177,7 @@ TEST_F(StaminaTest, TheTestButtonSkipsVideosAtOnceAndFillsThePurseOnTheFifthPres
         Tap("TestButton");
     Tap("VigorVideoButton");
     EXPECT_EQ(Save().GetInt("Vigor"), 25);
+    EXPECT_THAT(Attributions(), IsEmpty()) << "no video was watched";
     EXPECT_EQ(Save().GetInt("Gold"), 3000);
 
     Tap("TestButton");

@@ -53,6 +53,7 @@ TEST_F(StoreTest, RacksUnlockAndRestockByTheClockOrByAVideo) {
     EXPECT_EQ(Offers(1), first);
     Tap("Rack1/Content/RefreshButton");
     WatchAd();
+    EXPECT_THAT(Attributions(), ElementsAre("attribution token5"));
     const std::vector<int> refreshed = Offers(1);
     EXPECT_NE(refreshed, first);
     MoveClock(0.9 * kHour);

@@ -78,6 +78,53 @@ TEST_F(EquipmentSkillTest, KillsGrowHpUpToTheRolledPercentage) {
     }
 }
 
+TEST_F(EquipmentSkillTest, KillGrowthRoundsHalvesToEvenAndTheBestItemsGrowerHidesAGainOfNothing) {
+    EnterWearing({{2101, 10}, {8101, 10}});
+    Dummy(3, 12);
+    TakeFloated();
+    for (const auto& [baseHp, gain] : {std::pair{150, 2}, {250, 2}, {350, 4}, {40, 0}}) {
+        SCOPED_TRACE(baseHp);
+        Data().BaseHpValue = baseHp;
+        const std::int64_t maxHp = Data().maxHpValue;
+        Dummy().Kill();
+        Frames(2);
+        EXPECT_EQ(Data().maxHpValue, maxHp + 2 * gain);
+        // The first grower shows a gain of nought; the second keeps quiet then.
+        const std::string shown = std::to_string(gain);
+        const std::vector<std::string> expected =
+            gain == 0 ? std::vector<std::string>{"0"} : std::vector<std::string>{shown, shown};
+        EXPECT_EQ(TakeFloatedTexts(), expected);
+    }
+}
+
+TEST_F(EquipmentSkillTest, ACritStrikeRoundsHalvesToEven) {
+    EnterWearing({{5201, 1.5f}, {6203, 2.5f}});
+    Data().AttackValue = 101;
+    MonsterLogic& dummy = Dummy();
+    std::vector<std::int64_t> damages;
+    for (const auto& [damage, times] : Tally(dummy, 300))
+        damages.push_back(damage);
+    ASSERT_EQ(damages.size(), 4u);
+    // 151.5 and 252.5 in single precision.
+    const std::int64_t base = damages[0];
+    EXPECT_THAT(damages, ElementsAre(base, base + 152, base + 252, base + 152 + 252));
+}
+
+TEST_F(EquipmentSkillTest, AVolleyHealShowsWhatItGaveUpToTheMaximum) {
+    EnterWearing({{4201, 5}});
+    for (const auto& [hp, shown] : {std::pair{100, "+20"}, {380, "+20"}, {390, "+10"}}) {
+        SCOPED_TRACE(hp);
+        TakeFloated();
+        Data().HpValue = hp;
+        for (int volley = 0; volley < 100 && Data().HpValue == hp; ++volley) {
+            Shots(5);
+            Frames(1);
+        }
+        EXPECT_EQ(Data().HpValue, std::min(hp + 20, 400));
+        EXPECT_THAT(TakeFloatedTexts(), ElementsAre(shown));
+    }
+}
+
 TEST_F(EquipmentSkillTest, CriticalHitsGrowAttackUpToEachItemsOwnLimit) {
     EnterWearing({{2102, 3}, {8103, 5}});
     MonsterLogic& dummy = Dummy();
