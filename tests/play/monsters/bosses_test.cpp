@@ -1,3 +1,4 @@
+#include "battle/battle_manager.h"
 #include "monsters/weapons/monster_weapon_base.h"
 #include "platform/core/time.h"
 #include "play/monsters/arena.h"
@@ -57,6 +58,73 @@ TEST_F(BossTest, EachUsesAllItsSkillsInTheirOrder) {
         states.resize(expected.states.size(), IDLE);
         EXPECT_EQ(states, expected.states);
         EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected.shows));
+        KillAll();
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(BossTest, EachSkillIsChosenAtTheFirstCheckAfterItHasCooledDown) {
+    struct Skill {
+        MonsterState first;
+        float cooldown;
+        /// It is not used on a hero nearer than this.
+        float leastDistance = 0;
+    };
+    const struct {
+        int type;
+        std::vector<Skill> skills;
+    } bosses[] = {
+        {5001, {{CIRCLEWARNNING, 8}, {ATTACK3, 10}, {ATTACK4, 12}}},
+        {5002, {{CIRCLEWARNNING, 10}, {ATTACK2, 12}, {RECTWARNNING, 14}}},
+        {5003, {{WARNNING, 16, 4.5f}, {ATTACK1, 13}, {ATTACK3, 10}, {ATTACK4, 7}, {ATTACK5, 4}}},
+        {5004, {{CIRCLEWARNNING, 20}, {CIRCLEWARNNING1, 10}}},
+    };
+
+    for (const auto& boss : bosses) {
+        SCOPED_TRACE(boss.type);
+        Hero().Teleport({0, 0, 2});
+        const MonsterLogic& self = SpawnType(boss.type, 0, 14);
+        const AIBase& ai = *self.m_AI;
+        WaitFor([&] { return ai.CurrentState() != IDLE; });
+
+        // The counters as the boss keeps them: each battle tick adds a physics step, and all are full at
+        // first. Its opening is chosen outside the tick, before the counters have begun.
+        std::vector<float> counted;
+        for (const Skill& skill : boss.skills)
+            counted.push_back(skill.first == ai.CurrentState() ? 0 : skill.cooldown);
+        std::vector<int> uses(boss.skills.size());
+        MonsterState before = ai.CurrentState();
+        for (int frame = 0; frame < 60 * kSecond; ++frame) {
+            Frames(1);
+            ASSERT_FALSE(BattleManager::GamePause);
+            const MonsterState now = ai.CurrentState();
+            // Every check leaves the idle state, for a skill, an attack or a walk.
+            if (before == IDLE && now != IDLE) {
+                const float distance = glm::distance(self.Position(), Hero().Position());
+                std::size_t ready = 0;
+                while (ready < boss.skills.size() && (counted[ready] < boss.skills[ready].cooldown ||
+                                                      distance < boss.skills[ready].leastDistance))
+                    ++ready;
+                for (std::size_t i = 0; i < boss.skills.size(); ++i)
+                    ASSERT_EQ(now == boss.skills[i].first, i == ready)
+                        << "skill " << i + 1 << " after " << counted[i] << " s, at " << distance << ", frame "
+                        << frame;
+                if (ready < boss.skills.size()) {
+                    counted[ready] = 0;
+                    ++uses[ready];
+                }
+            } else if (now != before) {
+                for (const Skill& skill : boss.skills)
+                    ASSERT_NE(now, skill.first) << "a skill begins only at a check, frame " << frame;
+            }
+            for (float& each : counted)
+                each += Time::kFixedStep;
+            before = now;
+            // From one end of the room to the other now and then, so that the hook is due both near and far.
+            if (frame % (4 * kSecond) == 0 && !IsHeld())
+                Hero().Teleport({0, 0, Hero().Position().z < 7 ? 13.f : 1.f});
+        }
+        EXPECT_THAT(uses, testing::Each(testing::Ge(2)));
         KillAll();
         ExpectNothingLeft();
     }
