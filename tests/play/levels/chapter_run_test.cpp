@@ -143,6 +143,7 @@ TEST_F(ChapterRunTest, TheStartRoomDropsTheHeroInAndTheNextRoomBeginsAtOnce) {
                      {"the first wave", RoomTimeline::WaveIn(nullptr), 1.5},
                      {"the barrier", RoomTimeline::BarrierUp, {}},
                      {"the doors open", RoomTimeline::DoorsOpen, 1},
+                     {"with their sound", timeline.Heard("10017"), 1},
                      {"the halo", RoomTimeline::HaloShown, 1.2}},
                     2);
     EXPECT_EQ(GameBase::Level, 1);
@@ -174,6 +175,7 @@ TEST_F(ChapterRunTest, TheLastTwoRoomsBeginAndAreClearedOnTheirClocks) {
                      {"the experience", timeline.Heard("OnReceiveExperienceEvent"), 1.25},
                      {"the quiz", [this] { return IsOpen("QuestionForm"); }, 1.25},
                      {"the doors open", RoomTimeline::DoorsOpen, 2},
+                     {"with their sound", timeline.Heard("10017"), 2},
                      {"the halo", RoomTimeline::HaloShown, 2.2},
                      {"the barrier goes", [] { return !RoomTimeline::BarrierUp(); }, 2.95}},
                     3.5);
@@ -193,6 +195,7 @@ TEST_F(ChapterRunTest, TheLastTwoRoomsBeginAndAreClearedOnTheirClocks) {
                      {"the experience", timeline.Heard("OnReceiveExperienceEvent"), {}},
                      {"a quiz", [this] { return IsOpen("QuestionForm"); }, {}},
                      {"the doors open", RoomTimeline::DoorsOpen, 2},
+                     {"with their sound", timeline.Heard("10017"), 2},
                      {"the halo", RoomTimeline::HaloShown, 2.2},
                      {"the barrier goes", [] { return !RoomTimeline::BarrierUp(); }, 2.95}},
                     3.5);

@@ -197,6 +197,7 @@ TEST_F(EndlessTest, AClearOpensTheWayAtOnceAndTheDoorsSoonAfterButOnlyInItsOwnRo
     const std::vector<RoomTimeline::Step> plain = {
         {"the barrier goes", barrierGoes, 0},
         {"the doors open", RoomTimeline::DoorsOpen, 0.75},
+        {"with their sound", timeline.Heard("10017"), 0.75},
         {"the halo", RoomTimeline::HaloShown, 0.95},
         {"gold", timeline.Heard("OnGoldCollectEvent"), {}},
         {"experience", timeline.Heard("OnReceiveExperienceEvent"), {}},
@@ -231,6 +232,7 @@ TEST_F(EndlessTest, AClearOpensTheWayAtOnceAndTheDoorsSoonAfterButOnlyInItsOwnRo
         },
         {{"the next room", entered, 0.5},
          {"its doors open", inNextRoom(RoomTimeline::DoorsOpen), {}},
+         {"their sound", timeline.Heard("10017"), {}},
          {"its halo", inNextRoom(RoomTimeline::HaloShown), {}},
          {"its barrier goes", inNextRoom(barrierGoes), {}}},
         2.5);

@@ -32,7 +32,7 @@ void RoomTimeline::Expect(const std::function<bool()>& start, const std::vector<
     const auto look = [&] {
         const std::deque<LogLine>& lines = m_Game.Log().Lines();
         for (; read < lines.size(); ++read)
-            if (lines[read].Kind == LogKind::Event)
+            if (lines[read].Kind == LogKind::Event || lines[read].Kind == LogKind::Sound)
                 m_Heard.push_back(lines[read].Text);
         for (std::size_t i = 0; i < steps.size(); ++i)
             if (!seen[i] && steps[i].seen())
@@ -64,9 +64,9 @@ void RoomTimeline::Expect(const std::function<bool()>& start, const std::vector<
     }
 }
 
-std::function<bool()> RoomTimeline::Heard(std::string event) const {
-    return [this, event = std::move(event)] {
-        return std::find(m_Heard.begin(), m_Heard.end(), event) != m_Heard.end();
+std::function<bool()> RoomTimeline::Heard(std::string eventOrSound) const {
+    return [this, text = std::move(eventOrSound)] {
+        return std::find(m_Heard.begin(), m_Heard.end(), text) != m_Heard.end();
     };
 }
 

@@ -27,8 +27,8 @@ public:
     /// frame, so one that comes early is seen before the start.
     void Expect(const std::function<bool()>& start, const std::vector<Step>& steps, double seconds);
 
-    /// Delivered since the timeline began playing.
-    std::function<bool()> Heard(std::string event) const;
+    /// An event delivered, or a sound played, since the timeline began playing.
+    std::function<bool()> Heard(std::string eventOrSound) const;
     /// Kills the monsters that have dropped in, and holds from the end of the room's last wave on.
     std::function<bool()> Cleared() const;
 
