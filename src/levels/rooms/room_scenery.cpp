@@ -80,7 +80,9 @@ void RoomScenery::HideNumber() {
 void RoomScenery::SetDoors(bool open) {
     for (Node* door : DynamicSceneDynamicModel->FindAllWithTag("Door_Open")) {
         Animator& animator = door->Require<Animator>();
-        animator.SetEnabled(true);
+        // Only opening wakes a door that was switched off.
+        if (open)
+            animator.SetEnabled(true);
         animator.UnscaledTime = true;
         animator.SetOpen(open);
     }

@@ -3,7 +3,9 @@
 #include "battle/skills/skill_manager_base.h"
 #include "drive/battle.h"
 #include "levels/chapter/chapter_manager.h"
+#include "levels/forms/boss_banner.h"
 #include "levels/game/game_base.h"
+#include "levels/rooms/check_point_manager_base.h"
 #include "levels/rooms/gear_controller.h"
 #include "menu/inventory/inventory_manager.h"
 #include "monsters/monster_logic.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "play/fixture/play_test.h"
+#include "play/levels/room_timeline.h"
 #include "shell/procedures/procedure_main.h"
 #include "shell/profile/serialize_tools.h"
 #include "shell/tables/rows.h"
@@ -28,6 +31,11 @@ class ChapterRunTest : public PlayTest {
 protected:
     /// Continues a saved run of chapter 1 in that room, with a plain hero.
     void ResumeIn(int room, const std::function<void(PlayerData&)>& change = {}) {
+        SaveRunAt(room, change);
+        StartChapter();
+    }
+    /// The same, up to the tap that starts it.
+    void SaveRunAt(int room, const std::function<void(PlayerData&)>& change = {}) {
         SkipTutorials();
         Boot();
         auto hero = std::make_shared<PlayerData>(PlayerData::kTypeId);
@@ -41,7 +49,6 @@ protected:
             change(*hero);
         Save().SetString("TempGameData", SerializeTools::ListToJson<TempGameData>({{hero, room, 0, 1, {}}}));
         Save().SetBool("GameStarted", true);
-        StartChapter();
     }
     void ClearRoom() {
         ClearLog();
@@ -75,6 +82,23 @@ protected:
         return total;
     }
     static const DRLevelData& Chapter() { return ChapterManager::Row(1); }
+
+    /// Gets past the forms of the clear, waits for the way out and walks into the exit.
+    void LeaveRoom() {
+        PlayUntil([] { return !RoomTimeline::BarrierUp() && !GameBase::SkillFormShowing; });
+        PlayUntil([this] { return Game().Forms().back() == "GameOnForm"; });
+        Hero().Teleport({0, 0, 16});
+    }
+    static bool Dropped() { return RoomTimeline::Manager() && RoomTimeline::Manager()->IsEnterGame; }
+    static bool HasMonsters() { return !Battle::Monsters().empty(); }
+    static bool BannerShown() { return Scene::Root().GetInChildren<BossBanner>() != nullptr; }
+    /// The game runs again after a pause.
+    static std::function<bool()> Resumed() {
+        return [paused = false]() mutable {
+            paused = paused || RoomTimeline::Paused();
+            return paused && !RoomTimeline::Paused() && !BattleManager::GamePause;
+        };
+    }
 };
 
 TEST_F(ChapterRunTest, TheTutorialsMonstersWaitForADragAndItLeadsIntoRoomOne) {
@@ -104,6 +128,92 @@ TEST_F(ChapterRunTest, AnInterruptedTutorialStillGetsItsMonsters) {
     Boot();
     StartChapter();
     PlayUntil([this] { return Save().GetInt("FirstTimeBattle") == 1; });
+}
+
+TEST_F(ChapterRunTest, TheStartRoomDropsTheHeroInAndTheNextRoomBeginsAtOnce) {
+    SkipTutorials();
+    Boot();
+    RoomTimeline timeline(Game());
+    Tap("StartButton");
+    const auto lifted = [] { return Battle::Hero() && Battle::Hero()->Position().y > 19; };
+    timeline.Expect(RoomTimeline::Entered(nullptr),
+                    {{"the loading form closes", timeline.Heard("LoadSceneResSuccessEvent"), 0},
+                     {"the hero is lifted", lifted, 0},
+                     {"the hero drops", Dropped, 0.5},
+                     {"the first wave", RoomTimeline::WaveIn(nullptr), 1.5},
+                     {"the barrier", RoomTimeline::BarrierUp, {}},
+                     {"the doors open", RoomTimeline::DoorsOpen, 1},
+                     {"with their sound", timeline.Heard("10017"), 1},
+                     {"the halo", RoomTimeline::HaloShown, 1.2}},
+                    2);
+    EXPECT_EQ(GameBase::Level, 1);
+
+    const CheckPointBase* start = RoomTimeline::Manager()->CurPoint;
+    Hero().Teleport({0, 0, 16});
+    timeline.Expect(RoomTimeline::Entered(start),
+                    {{"the hero is put at its place", [this] { return Hero().Position().z < 3; }, 0},
+                     {"the doors", [] { return !RoomTimeline::DoorsOpen(); }, 0},
+                     {"the barrier", RoomTimeline::BarrierUp, 0},
+                     {"the first wave", RoomTimeline::WaveIn(start), 0},
+                     {"its monsters", HasMonsters, 0.25}},
+                    1);
+}
+
+TEST_F(ChapterRunTest, TheLastTwoRoomsBeginAndAreClearedOnTheirClocks) {
+    SaveRunAt(19);
+    RoomTimeline timeline(Game());
+    Tap("StartButton");
+    timeline.Expect(RoomTimeline::Entered(nullptr),
+                    {{"the hero drops", Dropped, 0.5},
+                     {"the first wave", RoomTimeline::WaveIn(nullptr), 1.5},
+                     {"its monsters", HasMonsters, 1.75}},
+                    2);
+
+    timeline.Expect(timeline.Cleared(),
+                    {{"the gold", timeline.Heard("OnGoldCollectEvent"), 0},
+                     {"the next room's number", [] { return GameBase::Level == 20; }, 0},
+                     {"the experience", timeline.Heard("OnReceiveExperienceEvent"), 1.25},
+                     {"the quiz", [this] { return IsOpen("QuestionForm"); }, 1.25},
+                     {"the doors open", RoomTimeline::DoorsOpen, 2},
+                     {"with their sound", timeline.Heard("10017"), 2},
+                     {"the halo", RoomTimeline::HaloShown, 2.2},
+                     {"the barrier goes", [] { return !RoomTimeline::BarrierUp(); }, 2.95}},
+                    3.5);
+
+    const CheckPointBase* before = RoomTimeline::Manager()->CurPoint;
+    LeaveRoom();
+    timeline.Expect(RoomTimeline::Entered(before),
+                    {{"the pause", RoomTimeline::Paused, 0},
+                     {"the banner", BannerShown, 1.5},
+                     {"the first wave", RoomTimeline::WaveIn(before), 3.3},
+                     {"the game goes on", Resumed(), 3.3},
+                     {"its boss", HasMonsters, 3.55}},
+                    4);
+
+    timeline.Expect(timeline.Cleared(),
+                    {{"the gold", timeline.Heard("OnGoldCollectEvent"), 0},
+                     {"the experience", timeline.Heard("OnReceiveExperienceEvent"), {}},
+                     {"a quiz", [this] { return IsOpen("QuestionForm"); }, {}},
+                     {"the doors open", RoomTimeline::DoorsOpen, 2},
+                     {"with their sound", timeline.Heard("10017"), 2},
+                     {"the halo", RoomTimeline::HaloShown, 2.2},
+                     {"the barrier goes", [] { return !RoomTimeline::BarrierUp(); }, 2.95}},
+                    3.5);
+    EXPECT_EQ(GameBase::Level, 20);
+}
+
+TEST_F(ChapterRunTest, ARunResumedInTheBossRoomShowsTheBannerAtOnce) {
+    SaveRunAt(20);
+    RoomTimeline timeline(Game());
+    Tap("StartButton");
+    timeline.Expect(RoomTimeline::Entered(nullptr),
+                    {{"the pause", RoomTimeline::Paused, 0},
+                     {"the banner", BannerShown, 0},
+                     {"the hero drops", Dropped, 0.5},
+                     {"the first wave", RoomTimeline::WaveIn(nullptr), 2},
+                     {"the game goes on", Resumed(), 2},
+                     {"its boss", HasMonsters, 2.25}},
+                    3);
 }
 
 TEST_F(ChapterRunTest, ARunCutOffMidRoomContinuesThereWithTheSameHeroAndSkills) {

@@ -6,6 +6,7 @@
 #include "levels/forms/endless_skill_form.h"
 #include "levels/forms/skill_ui_base.h"
 #include "levels/game/game_base.h"
+#include "levels/rooms/check_point_manager_base.h"
 #include "menu/leaderboard/figure_item.h"
 #include "menu/leaderboard/leader_board_manager.h"
 #include "menu/main/menu_form.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "play/fixture/play_test.h"
+#include "play/levels/room_timeline.h"
 #include "shell/events/level_events.h"
 #include "shell/forms/texts.h"
 #include "shell/procedures/procedure_main.h"
@@ -179,6 +181,62 @@ TEST_F(EndlessTest, ARunFromTheMenuToItsPlaceOnTheLeaderboard) {
     Tap("EndlessTab");
     Seconds(0.5);
     EXPECT_THAT(Texts(), IsSupersetOf({"2/3", "Best of The Week : 7"}));
+}
+
+TEST_F(EndlessTest, AClearOpensTheWayAtOnceAndTheDoorsSoonAfterButOnlyInItsOwnRoom) {
+    Boot();
+    StartEndless();
+    for (const SkillUiBase* card : DealtCards())
+        if (!IsTappable("ReceiveBtn"))
+            TapCard(card);
+    Tap("ReceiveBtn");
+    Battle::WaitForWave(Game());
+
+    RoomTimeline timeline(Game());
+    const auto barrierGoes = [] { return !RoomTimeline::BarrierUp(); };
+    const auto aForm = [this] { return IsOpen("QuestionForm") || IsOpen("EndlessSkillForm"); };
+    const std::vector<RoomTimeline::Step> plain = {
+        {"the barrier goes", barrierGoes, 0},
+        {"the doors open", RoomTimeline::DoorsOpen, 0.75},
+        {"with their sound", timeline.Heard("10017"), 0.75},
+        {"the halo", RoomTimeline::HaloShown, 0.95},
+        {"gold", timeline.Heard("OnGoldCollectEvent"), {}},
+        {"experience", timeline.Heard("OnReceiveExperienceEvent"), {}},
+        {"a form", aForm, {}},
+    };
+    timeline.Expect(timeline.Cleared(), plain, 1.5);
+    EXPECT_EQ(GameBase::Level, 2);
+
+    RaceUntil([] { return GameBase::Level == 6 && !Battle::Monsters().empty(); });
+    timeline.Expect(timeline.Cleared(),
+                    {{"the barrier goes", barrierGoes, 0},
+                     {"the quiz", [this] { return IsOpen("QuestionForm"); }, 0.25},
+                     {"the doors open under it", RoomTimeline::DoorsOpen, 0.75},
+                     {"the halo", RoomTimeline::HaloShown, 0.95}},
+                    1.5);
+    Tap("AnswerB");
+    Tap("AcceptButton");
+
+    // A hero who is through the door before the steps are due takes none of them into the next room.
+    RaceUntil([] { return GameBase::Level == 7 && !Battle::Monsters().empty(); });
+    const CheckPointBase* left = RoomTimeline::Manager()->CurPoint;
+    const auto entered = RoomTimeline::Entered(left);
+    const auto inNextRoom = [entered](const std::function<bool()>& seen) {
+        return [entered, seen] { return entered() && seen(); };
+    };
+    timeline.Expect(
+        [this, cleared = timeline.Cleared()]() mutable {
+            if (!cleared())
+                return false;
+            Hero().Teleport({0, 0, 16});
+            return true;
+        },
+        {{"the next room", entered, 0.5},
+         {"its doors open", inNextRoom(RoomTimeline::DoorsOpen), {}},
+         {"their sound", timeline.Heard("10017"), {}},
+         {"its halo", inNextRoom(RoomTimeline::HaloShown), {}},
+         {"its barrier goes", inNextRoom(barrierGoes), {}}},
+        2.5);
 }
 
 TEST_F(EndlessTest, ADayHasThreePlays) {

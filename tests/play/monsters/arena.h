@@ -4,6 +4,7 @@
 #include "monsters/ai/ai_base.h"
 #include "monsters/bullets/bullet_base.h"
 #include "monsters/monster_logic.h"
+#include "platform/core/time.h"
 #include "play/fixture/play_test.h"
 
 namespace Kavren {
@@ -30,6 +31,13 @@ protected:
     static std::vector<Entity*> Bullets();
     /// Whole degrees to the right of +z, from -179 to 180.
     static std::vector<int> Headings(const std::vector<Entity*>& entities);
+
+    /// A counted time is reached on the first tick at or after it, give or take a rounding. A clock of frame
+    /// times adds a sixtieth a tick.
+    static auto TicksFor(float seconds, float step = Time::kFixedStep) {
+        const std::int64_t ticks = RoundHalfEven(std::ceil(seconds / step - 0.001f));
+        return testing::AllOf(testing::Ge(ticks), testing::Le(ticks + 1));
+    }
 
     /// How often a strike or a bullet has reached the hero.
     int Hurts = 0;

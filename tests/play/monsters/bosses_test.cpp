@@ -1,3 +1,4 @@
+#include "battle/battle_manager.h"
 #include "monsters/weapons/monster_weapon_base.h"
 #include "platform/core/time.h"
 #include "play/monsters/arena.h"
@@ -57,6 +58,210 @@ TEST_F(BossTest, EachUsesAllItsSkillsInTheirOrder) {
         states.resize(expected.states.size(), IDLE);
         EXPECT_EQ(states, expected.states);
         EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected.shows));
+        KillAll();
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(BossTest, EachSkillIsChosenAtTheFirstCheckAfterItHasCooledDown) {
+    struct Skill {
+        MonsterState first;
+        float cooldown;
+        /// It is not used on a hero nearer than this.
+        float leastDistance = 0;
+    };
+    const struct {
+        int type;
+        std::vector<Skill> skills;
+    } bosses[] = {
+        {5001, {{CIRCLEWARNNING, 8}, {ATTACK3, 10}, {ATTACK4, 12}}},
+        {5002, {{CIRCLEWARNNING, 10}, {ATTACK2, 12}, {RECTWARNNING, 14}}},
+        {5003, {{WARNNING, 16, 4.5f}, {ATTACK1, 13}, {ATTACK3, 10}, {ATTACK4, 7}, {ATTACK5, 4}}},
+        {5004, {{CIRCLEWARNNING, 20}, {CIRCLEWARNNING1, 10}}},
+    };
+
+    for (const auto& boss : bosses) {
+        SCOPED_TRACE(boss.type);
+        Hero().Teleport({0, 0, 2});
+        const MonsterLogic& self = SpawnType(boss.type, 0, 14);
+        const AIBase& ai = *self.m_AI;
+        WaitFor([&] { return ai.CurrentState() != IDLE; });
+
+        // The counters as the boss keeps them: each battle tick adds a physics step, and all are full at
+        // first. Its opening is chosen outside the tick, before the counters have begun.
+        std::vector<float> counted;
+        for (const Skill& skill : boss.skills)
+            counted.push_back(skill.first == ai.CurrentState() ? 0 : skill.cooldown);
+        std::vector<int> uses(boss.skills.size());
+        MonsterState before = ai.CurrentState();
+        for (int frame = 0; frame < 60 * kSecond; ++frame) {
+            Frames(1);
+            ASSERT_FALSE(BattleManager::GamePause);
+            const MonsterState now = ai.CurrentState();
+            // Every check leaves the idle state, for a skill, an attack or a walk.
+            if (before == IDLE && now != IDLE) {
+                const float distance = glm::distance(self.Position(), Hero().Position());
+                std::size_t ready = 0;
+                while (ready < boss.skills.size() && (counted[ready] < boss.skills[ready].cooldown ||
+                                                      distance < boss.skills[ready].leastDistance))
+                    ++ready;
+                for (std::size_t i = 0; i < boss.skills.size(); ++i)
+                    ASSERT_EQ(now == boss.skills[i].first, i == ready)
+                        << "skill " << i + 1 << " after " << counted[i] << " s, at " << distance << ", frame "
+                        << frame;
+                if (ready < boss.skills.size()) {
+                    counted[ready] = 0;
+                    ++uses[ready];
+                }
+            } else if (now != before) {
+                for (const Skill& skill : boss.skills)
+                    ASSERT_NE(now, skill.first) << "a skill begins only at a check, frame " << frame;
+            }
+            for (float& each : counted)
+                each += Time::kFixedStep;
+            before = now;
+            // From one end of the room to the other now and then, so that the hook is due both near and far.
+            if (frame % (4 * kSecond) == 0 && !IsHeld())
+                Hero().Teleport({0, 0, Hero().Position().z < 7 ? 13.f : 1.f});
+        }
+        EXPECT_THAT(uses, testing::Each(testing::Ge(2)));
+        KillAll();
+        ExpectNothingLeft();
+    }
+}
+
+/// Notes the frame in which each of the skills' hooks is used, and does nothing.
+struct HookSpy : MonsterWeaponBase {
+    enum Hook { kAttack, kAttack1, kAttack2, kAttack3, kAttack4, kAttack5 };
+
+    void Attack() override { Note(kAttack); }
+    void Attack1() override { Note(kAttack1); }
+    void Attack2() override { Note(kAttack2); }
+    void Attack3() override { Note(kAttack3); }
+    void Attack4() override { Note(kAttack4); }
+    void Attack5() override { Note(kAttack5); }
+    void Note(Hook hook) { uses.emplace_back(hook, Time::Frame()); }
+
+    std::vector<std::pair<Hook, std::int64_t>> uses;
+};
+
+TEST_F(BossTest, EachLinkOfEachSkillLastsItsTimeAndUsesItsHookOnTime) {
+    struct Link {
+        MonsterState state;
+        float lasts;
+    };
+    const struct {
+        int type;
+        std::vector<Link> chain;
+        /// The state that follows the chain.
+        MonsterState after;
+        /// In which link, and how far into it.
+        HookSpy::Hook hook;
+        Link use;
+        /// The link counts frame times instead of physics steps.
+        bool onFrameTime = false;
+    } skills[] = {
+        {5001, {{CIRCLEWARNNING, 0.7f}, {ATTACK2, 1.1f}}, IDLE, HookSpy::kAttack2, {ATTACK2, 0.1f}},
+        {5001, {{ATTACK3, 1.1f}}, IDLE, HookSpy::kAttack3, {ATTACK3, 0.1f}},
+        {5001, {{ATTACK4, 1.1f}}, IDLE, HookSpy::kAttack4, {ATTACK4, 0.1f}},
+        {5002, {{CIRCLEWARNNING, 0.7f}, {ATTACK1, 2}}, IDLE, HookSpy::kAttack1, {ATTACK1, 0.6f}},
+        {5002,
+         {{ATTACK2, 0.5f}, {RECTWARNNINGFORDASH, 0.7f}, {PREDASH, 0.3f}, {DASHING, 0.533f}, {ENDDASH, 0.3f}},
+         IDLE,
+         HookSpy::kAttack2,
+         {DASHING, 0}},
+        {5002, {{RECTWARNNING, 0.7f}, {ATTACK3, 2.067f}}, IDLE, HookSpy::kAttack3, {ATTACK3, 0.35f}},
+        {5003, {{WARNNING, 0.7f}, {PREATTACK, 0.833f}}, ATTACKING, HookSpy::kAttack2, {ATTACKING, 0}},
+        {5003, {{ATTACK3, 0.9f}}, IDLE, HookSpy::kAttack3, {ATTACK3, 0.2f}, true},
+        {5003, {{ATTACK4, 0.9f}}, IDLE, HookSpy::kAttack4, {ATTACK4, 0.2f}, true},
+        {5003, {{ATTACK5, 0.9f}}, IDLE, HookSpy::kAttack5, {ATTACK5, 0.2f}, true},
+        {5004, {{CIRCLEWARNNING, 1.25f}, {ATTACK, 0.933f}}, IDLE, HookSpy::kAttack, {ATTACK, 0.3f}},
+        {5004, {{CIRCLEWARNNING1, 1.25f}, {ATTACK1, 2}}, IDLE, HookSpy::kAttack1, {ATTACK1, 0.3f}},
+    };
+
+    for (const auto& skill : skills) {
+        SCOPED_TRACE(testing::Message() << skill.type << " from " << static_cast<int>(skill.chain[0].state));
+        MonsterLogic& boss = SpawnType(skill.type, 0, 13);
+        auto spy = std::make_unique<HookSpy>();
+        const std::vector<std::pair<HookSpy::Hook, std::int64_t>>& uses = spy->uses;
+        boss.m_Weapon = std::move(spy);
+        boss.m_Weapon->OnInit(boss);
+        AIBase& ai = *boss.m_AI;
+        WaitFor([&] { return ai.CurrentState() != IDLE; });
+        ai.TranslateState(skill.chain[0].state);
+
+        std::int64_t hookEntered = -1;
+        for (const Link& link : skill.chain) {
+            SCOPED_TRACE(static_cast<int>(link.state));
+            const std::int64_t entered = Time::Frame();
+            if (link.state == skill.use.state)
+                hookEntered = entered;
+            WaitFor([&] { return ai.CurrentState() != link.state; });
+            EXPECT_THAT(Time::Frame() - entered,
+                        TicksFor(link.lasts, skill.onFrameTime ? 1.f / kSecond : Time::kFixedStep));
+        }
+        if (skill.after == skill.use.state)
+            hookEntered = Time::Frame();
+        EXPECT_EQ(ai.CurrentState(), skill.after);
+        Frames(1);
+        ASSERT_THAT(uses, SizeIs(1));
+        EXPECT_EQ(uses[0].first, skill.hook);
+        EXPECT_THAT(uses[0].second - hookEntered,
+                    TicksFor(skill.use.lasts, skill.onFrameTime ? 1.f / kSecond : Time::kFixedStep));
+        KillAll();
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(BossTest, MarkersStayForTheirTimeAndVolleysKeepAQuarterSecondBeat) {
+    const struct {
+        int type;
+        void (MonsterWeaponBase::*marker)();
+        int markerId;
+        std::size_t markers;
+    } warnings[] = {
+        {5001, &MonsterWeaponBase::CreateCircleWarnning, 40013, 8},
+        {5002, &MonsterWeaponBase::CreateRectWarnning, 40015, 1},
+        {5003, &MonsterWeaponBase::CreateWarnning, 40011, 1},
+        {5004, &MonsterWeaponBase::CreateCircleWarnning, 40013, 5},
+    };
+    for (const auto& warning : warnings) {
+        SCOPED_TRACE(warning.type);
+        MonsterWeaponBase& weapon = *SpawnPuppet(warning.type, 0, 13).m_Weapon;
+        weapon.SavePlayerUnitPosition();
+        (weapon.*warning.marker)();
+        EXPECT_THAT(Shown(warning.markerId), SizeIs(warning.markers));
+        const std::int64_t shown = Time::Frame();
+        WaitFor([&] { return Shown(warning.markerId).empty(); });
+        EXPECT_NEAR(Time::Frame() - shown, 1.2 * kSecond, 1);
+        KillAll();
+    }
+
+    // The burst's length is drawn each time, so it is drawn often enough to show each.
+    const struct {
+        int type;
+        std::string sound;
+        int draws;
+        std::set<std::size_t> lengths;
+    } volleys[] = {{5001, "10016", 1, {3}}, {5003, "10053", 16, {3, 4, 5}}};
+    for (const auto& volley : volleys) {
+        SCOPED_TRACE(volley.type);
+        MonsterWeaponBase& weapon = *SpawnPuppet(volley.type, 0, 13).m_Weapon;
+        std::set<std::size_t> lengths;
+        for (int draw = 0; draw < volley.draws; ++draw) {
+            ClearLog();
+            const std::int64_t fired = Time::Frame();
+            weapon.Attack4();
+            Seconds(1.5);
+            // How many frames after its beat each volley is heard.
+            std::vector<std::int64_t> late;
+            for (const LogLine& line : Game().Log().Lines())
+                if (line.Kind == LogKind::Sound && line.Text == volley.sound)
+                    late.push_back(line.Frame - fired - kSecond / 4 * static_cast<std::int64_t>(late.size()));
+            EXPECT_THAT(late, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(1))));
+            lengths.insert(late.size());
+        }
+        EXPECT_EQ(lengths, volley.lengths);
         KillAll();
         ExpectNothingLeft();
     }

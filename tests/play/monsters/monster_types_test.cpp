@@ -68,12 +68,6 @@ struct SpyWeapon : MonsterWeaponBase {
     std::vector<std::int64_t>& uses;
 };
 
-/// A counted time is reached on the first tick at or after it, give or take a rounding.
-auto TicksFor(float seconds) {
-    const std::int64_t ticks = RoundHalfEven(std::ceil(seconds / Time::kFixedStep - 0.001f));
-    return testing::AllOf(testing::Ge(ticks), testing::Le(ticks + 1));
-}
-
 class MonsterTypeTest : public ArenaTest, public testing::WithParamInterface<Opening> {
 protected:
     void KeepHeroInFrontOf(const MonsterLogic& monster) {
