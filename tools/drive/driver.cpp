@@ -112,15 +112,25 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
     Frames(1);
 }
 
+Rect Driver::ToWindow(const Rect& area) const {
+    return {m_Host.ToWindow({area.Min.x, area.Max.y}), m_Host.ToWindow({area.Max.x, area.Min.y})};
+}
+
 std::vector<Element> Driver::Elements() const {
     std::vector<Element> elements;
     for (UiElement& element : Ui::Elements()) {
-        const Rect area{m_Host.ToWindow({element.Area.Min.x, element.Area.Max.y}),
-                        m_Host.ToWindow({element.Area.Max.x, element.Area.Min.y})};
-        elements.push_back(
-            {element.Target, element.Target->Path(), area, std::move(element.Content), element.Tappable});
+        elements.push_back({element.Target, element.Target->Path(), ToWindow(element.Area),
+                            std::move(element.Content), element.Tappable});
     }
     return elements;
+}
+
+Rect Driver::AreaOf(Node& node) const {
+    return ToWindow(Ui::AreaOf(node));
+}
+
+Rect Driver::Reach(const Element& element, float most) const {
+    return element.Target ? ToWindow(Ui::Reach(*element.Target, most)) : Rect{};
 }
 
 std::optional<Element> Driver::Find(std::string_view name) const {

@@ -63,6 +63,10 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames);
 
     std::vector<Element> Elements() const;
+    /// Where a shown node's rectangle is, before masks cut it; empty when it is not shown.
+    Rect AreaOf(Node& node) const;
+    /// The cross through the element's centre along which a tap reaches it, up to `most` pixels each way.
+    Rect Reach(const Element& element, float most) const;
     /// The first visible element that matches; a tappable one if there is any.
     std::optional<Element> Find(std::string_view name) const;
     /// The class names of the open forms, oldest first.
@@ -79,6 +83,9 @@ public:
     FrameTimes TakeFrameTimes();
 
 private:
+    /// From screen pixels.
+    Rect ToWindow(const Rect& area) const;
+
     HeadlessHost m_Host;
     GameLog m_Log{m_Host};
     std::vector<float> m_FrameMilliseconds;

@@ -10,6 +10,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
+#include <algorithm>
+
 namespace Kavren {
 namespace {
 
@@ -34,6 +36,12 @@ bool TapReaches(const std::vector<Placement>& placements, Vec2 point, Node& targ
         return false;
     const Control* control = listener->Get<Control>();
     return !control || (control->IsLive() && control->Interactable);
+}
+
+const Placement* PlacementOf(const std::vector<Placement>& placements, const Node& target) {
+    const auto found = std::find_if(placements.begin(), placements.end(),
+                                    [&target](const Placement& each) { return each.Target == &target; });
+    return found == placements.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -74,6 +82,27 @@ std::vector<UiElement> Ui::Elements() {
                             TapReaches(placements, area.Center(), node)});
     }
     return elements;
+}
+
+Rect Ui::AreaOf(Node& target) {
+    const std::vector<Placement> placements = PlaceAll(PlaceFor::Touching);
+    const Placement* placement = PlacementOf(placements, target);
+    return placement ? placement->ToScreen(placement->Area) : Rect{};
+}
+
+Rect Ui::Reach(Node& target, float most) {
+    const std::vector<Placement> placements = PlaceAll(PlaceFor::Touching);
+    const Placement* placement = PlacementOf(placements, target);
+    if (!placement)
+        return {};
+    const Vec2 centre = placement->VisibleArea().Center();
+    const auto extent = [&](Vec2 step) {
+        float distance = 0;
+        while (distance + 1 <= most && TapReaches(placements, centre + step * (distance + 1), target))
+            ++distance;
+        return distance;
+    };
+    return {centre - Vec2(extent({-1, 0}), extent({0, -1})), centre + Vec2(extent({1, 0}), extent({0, 1}))};
 }
 
 } // namespace Kavren

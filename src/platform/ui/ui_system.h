@@ -40,6 +40,11 @@ void UpdateLayout();
 
 void BuildDrawList(UiDrawList& list);
 std::vector<UiElement> Elements();
+/// Where a shown node's rectangle is on the screen, before masks cut it. Empty when it is not shown.
+Rect AreaOf(Node& target);
+/// How far from the centre of what it shows, up to `most` pixels each way, a tap still reaches the node:
+/// the cross through its centre, in screen pixels. Empty when the node is not shown.
+Rect Reach(Node& target, float most);
 } // namespace Ui
 
 } // namespace Kavren

@@ -2,6 +2,7 @@
 
 #include "platform/scene/fields.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "shell/forms/texts.h"
 #include "shell/game_entry.h"
@@ -16,6 +17,11 @@ void UGuiForm::OnInit(const FormData&) {
     m_CanvasGroup = &node.GetOrAdd<CanvasGroup>();
     node.GetOrAdd<RectTransform>().Stretch();
     TranslateTexts(node);
+    // The menu's disabled buttons are drawn in their own colours: their grey picture says enough, and a
+    // dimmed one would look like a second, darker kind of grey.
+    if (node.Name() == "MenuForm(Clone)")
+        for (Button* button : node.GetAllInChildren<Button>())
+            button->DisabledColor = kWhite;
 }
 
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {

@@ -131,6 +131,7 @@ TEST_F(EndlessTest, ARunFromTheMenuToItsPlaceOnTheLeaderboard) {
     TapCard(cards[4]);
     TapCard(cards[1]);
     EXPECT_FALSE(IsTappable("ReceiveBtn"));
+    EXPECT_NE(DrawnTint("ReceiveBtn"), kWhite) << "only the menu's disabled buttons keep their colours";
     TapCard(cards[8]);
     TapCard(cards[0]);
     EXPECT_FALSE(cards[0]->IsChosen);

@@ -62,6 +62,21 @@ TEST_F(MainMenuTest, TheCarouselChoosesTheChapterAndALockedOneCannotBeStarted) {
     EXPECT_EQ(TextOf("Vigor/Value"), "15/20");
 }
 
+TEST_F(MainMenuTest, DisabledButtonsShowTheirGreyPictureUndimmedEvenInPanelsThatWereHidden) {
+    Save().SetInt("CurrentPlayingGameChapter", 4);
+    Save().SetInt("AdvanceBoxKey", 0);
+    BootAtChapter(4);
+    Swipe(200);
+    EXPECT_EQ(TextOf("Chapter/Ribbon/Title"), "5.Pirate Cove");
+    EXPECT_FALSE(IsTappable("StartButton"));
+    EXPECT_EQ(DrawnTint("StartButton"), kWhite);
+
+    Tap("BoxBtn");
+    Seconds(0.5);
+    EXPECT_FALSE(IsTappable("AdvanceOpenButton"));
+    EXPECT_EQ(DrawnTint("AdvanceOpenButton"), kWhite);
+}
+
 TEST_F(MainMenuTest, ThePreviewListsTheChaptersRewardsAndBlocksTheMenu) {
     BootAtChapter(1);
     Tap("tipsBtn");
