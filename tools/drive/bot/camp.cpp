@@ -4,7 +4,9 @@
 #include "menu/boxes/treasure_box_manager.h"
 #include "menu/inventory/equipment_inventory_ctrl.h"
 #include "menu/inventory/fragment_inventory_ctrl.h"
+#include "menu/main/module_item.h"
 #include "menu/missions/mission_manager.h"
+#include "menu/stamina/main_manager.h"
 #include "menu/training/trainning_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/scroll_view.h"
@@ -23,14 +25,13 @@ namespace Key = Constant::Game;
 constexpr int kPatience = 10 * 60;
 /// Lets a window open or a list come to rest.
 constexpr int kPauseFrames = 20;
-constexpr int kRunStamina = 5;
-
-constexpr int kEquipmentChapter = 2;
-constexpr int kMissionChapter = 3;
-constexpr int kBoxChapter = 4;
 
 bool HasReached(int chapter) {
     return ProfileReader::GetGlobalData(Key::CurrentUnlockChapter) >= chapter;
+}
+
+bool HasOpened(Module module) {
+    return HasReached(UnlockChapterOf(module));
 }
 
 Node& Menu() {
@@ -85,11 +86,11 @@ void Camp::Prepare() {
     if (Scene::Find("GuidePanel(Clone)"))
         return;
     WaitForStamina();
-    if (HasReached(kBoxChapter))
+    if (HasOpened(Module::宝箱))
         OpenBoxes();
-    if (HasReached(kMissionChapter))
+    if (HasOpened(Module::任务))
         RunMissions();
-    if (HasReached(kEquipmentChapter)) {
+    if (HasOpened(Module::装备)) {
         Tap("TabBar/Equipment");
         Equip(EquipmentType::Weapon);
         Equip(EquipmentType::Armor);
@@ -100,7 +101,7 @@ void Camp::Prepare() {
 
 void Camp::WaitForStamina() {
     constexpr int kMinutesInADay = 24 * 60;
-    for (int minute = 0; ProfileReader::GetGlobalData(Key::Vigor) < kRunStamina; ++minute) {
+    for (int minute = 0; ProfileReader::GetGlobalData(Key::Vigor) < MainManager::kRunVigor; ++minute) {
         if (minute == kMinutesInADay)
             throw DriveError("stamina does not come back");
         m_Driver.MoveClock(60);
