@@ -2,7 +2,7 @@
 
 import tempfile
 
-from game import PROFILES, Fault, Game, check_nothing_is_negative, write_profile
+from game import PROFILES, Fault, Game, check_nothing_is_negative, write_save
 
 FRAMES_BETWEEN_CHECKS = 250
 SECONDS_TO_GET_BACK = 15 * 60
@@ -34,9 +34,8 @@ def return_to_menu(game):
 
 
 def play(build, seed, frames):
-    profile = list(PROFILES)[seed % len(PROFILES)]
     with tempfile.TemporaryDirectory() as folder:
-        write_profile(folder, profile)
+        write_save(folder, list(PROFILES.values())[seed % len(PROFILES)])
         with Game(build, folder, seed) as game:
             for _ in range(frames // FRAMES_BETWEEN_CHECKS):
                 game.do(f"monkey {FRAMES_BETWEEN_CHECKS}")
