@@ -8,22 +8,14 @@ FRAMES_BETWEEN_CHECKS = 250
 SECONDS_TO_GET_BACK = 15 * 60
 
 
-def swipe_to_earlier_chapter(game):
-    """The bot only taps in the menu, and a locked chapter cannot be started."""
-    for command in ["press 120 440", "move 200 440", "move 420 440", "release"]:
-        game.do(command)
-        game.do("frames 2")
-
-
 def return_to_menu(game):
     """An endless run need never end, so once the bot has shown that it can get on, it leaves by the pause form."""
     first_room = game.do("world")["room"]
     for _ in range(SECONDS_TO_GET_BACK):
         world = game.do("world")
-        if world["forms"] == ["MenuForm"] and game.can_tap("StartButton"):
+        if world["forms"] == ["MenuForm"]:
+            game.do("bot menu")
             return
-        if world["forms"] == ["MenuForm"] and game.can_tap("tipsBtn"):
-            swipe_to_earlier_chapter(game)
         if world["hero"] and world["room"] != first_room and game.can_tap("PauseButton"):
             for name in ["PauseButton", "HomeButton", "YesButton"]:
                 if game.can_tap(name):
