@@ -15,6 +15,7 @@
 #include "shell/profile/profile.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Kavren {
 
@@ -60,6 +61,23 @@ const DREquipment* RarestWithinReach(EquipmentType type) {
     return rarest;
 }
 
+/// What a player would wear of what it owns of that kind: the highest value shown, then the rarer, then the
+/// more upgraded.
+EquipmentSlot* BestOwned(EquipmentType type) {
+    const auto rank = [](const EquipmentSlot& slot) {
+        const InventoryItemData& item = *slot.m_InventoryItemData;
+        const DREquipment& row = InventoryManager::RowOf(item.ItemId);
+        return std::tuple(InventoryManager::CalculateTotalValue(row, item), row.Level, item.Level);
+    };
+    EquipmentSlot* best = nullptr;
+    for (EquipmentSlot* slot : Menu().GetAllInChildren<EquipmentSlot>())
+        if (InventoryManager::RowOf(slot->m_InventoryItemData->ItemId).SubItemType ==
+                static_cast<int>(type) &&
+            (!best || rank(*slot) > rank(*best)))
+            best = slot;
+    return best;
+}
+
 bool CanUpgrade(const DREquipment& row, const InventoryItemData& item) {
     return item.Level < row.MaxLevel &&
            ProfileReader::GetGlobalData(Key::Gold) >= InventoryManager::GetCurrentCost(row, item) &&
@@ -94,6 +112,7 @@ void Camp::Prepare() {
         Tap("TabBar/Equipment");
         Equip(EquipmentType::Weapon);
         Equip(EquipmentType::Armor);
+        WearBest(EquipmentType::Helmet);
     }
     Train();
     Tap("TabBar/Battle");
@@ -143,15 +162,32 @@ void Camp::Equip(EquipmentType type) {
         Tap("EquipmentButton");
         Tap(owned->GetNode());
     } else {
-        Tap("FragmentButton");
-        Tap(FindSlot<FragmentSlot>([&](const FragmentSlot* slot) { return &slot->Row() == row; })->GetNode());
-        Tap("ComposeButton");
+        Compose(*row);
     }
 
     const InventoryItemData& item = *SlotHolding(*row)->m_InventoryItemData;
     for (int level = item.Level; level < row->MaxLevel && CanUpgrade(*row, item); ++level)
         Tap("UpgradeButton");
     Tap(item.IsOn ? "Close" : "PutOnButton");
+}
+
+void Camp::WearBest(EquipmentType type) {
+    if (const DREquipment* rarest = RarestWithinReach(type); rarest && !SlotHolding(*rarest)) {
+        Compose(*rarest);
+        Tap("Close");
+    }
+    EquipmentSlot* best = BestOwned(type);
+    if (!best || best->m_InventoryItemData->IsOn)
+        return;
+    Tap("EquipmentButton");
+    Tap(best->GetNode());
+    Tap("PutOnButton");
+}
+
+void Camp::Compose(const DREquipment& row) {
+    Tap("FragmentButton");
+    Tap(FindSlot<FragmentSlot>([&](const FragmentSlot* slot) { return &slot->Row() == &row; })->GetNode());
+    Tap("ComposeButton");
 }
 
 void Camp::Train() {
