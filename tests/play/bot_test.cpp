@@ -23,6 +23,22 @@ TEST_F(BotTest, TakesANewProfileThroughChapterOneToTheResultsAndBack) {
     EXPECT_FALSE(Save().GetBool("GameStarted"));
 }
 
+TEST_F(BotTest, SwipesBackFromALockedChapterToTheMenusStartButton) {
+    SkipTutorials();
+    Save().SetInt("CurrentUnlockChapter", 3);
+    Save().SetInt("CurrentPlayingGameChapter", 3);
+    Boot();
+    // Across the carousel, from right to left, into the chapters still locked.
+    const Rect start = Game().Find("StartButton")->Area;
+    for (int swipe = 0; swipe < 3; ++swipe)
+        Game().Drag({start.Max.x, start.Min.y - 100}, {start.Min.x, start.Min.y - 100}, 10);
+    ASSERT_FALSE(IsTappable("StartButton"));
+
+    Bot(Game(), Options.Seed).ClearMenu();
+    EXPECT_TRUE(IsTappable("StartButton"));
+    StartChapter();
+}
+
 TEST_F(BotTest, DodgesMostOfWhatWouldHitAHeroStandingStill) {
     EnterQuietRoom();
     constexpr std::int64_t kPlenty = 100'000;

@@ -52,6 +52,9 @@ void Play(Bot& bot, Words& words, Json& answer) {
     const std::string_view what = words.Word();
     if (what == "frames") {
         bot.Play(Last(words, &Words::Count));
+    } else if (what == "menu") {
+        words.End();
+        bot.ClearMenu();
     } else if (what == "run" || what == "endless") {
         words.End();
         const RunResult run = bot.Run(what == "run" ? RunKind::Chapter : RunKind::Endless);
@@ -124,8 +127,9 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
              Battle::Learn(Last(words, &Words::Count));
              self.m_Driver.Frames(1);
          }},
-        {"bot", "frames N | run | endless | campaign",
-         "the bot plays N frames, a chapter or endless run back to the menu, or all ten chapters",
+        {"bot", "frames N | menu | run | endless | campaign",
+         "the bot plays N frames, until the menu's start button takes taps, a chapter or endless run back to "
+         "the menu, or all ten chapters",
          [](Interpreter& self, Words& words, Json& answer) { Play(self.m_Bot, words, answer); }},
         {"monkey", "N", "N frames of random taps, drags and clock jumps",
          [](Interpreter& self, Words& words, Json&) { self.m_Monkey.Play(Last(words, &Words::Count)); }},

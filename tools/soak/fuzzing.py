@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from game import Fault, Game, write_profile
+from game import PROFILES, Fault, Game, write_save
 
 TARGETS = ["save", "table", "dictionary"]
 
@@ -30,7 +30,7 @@ def fill_corpus(corpus, build, target):
         return
     for name, (profile, commands) in SAVES.items():
         with tempfile.TemporaryDirectory() as folder:
-            write_profile(folder, profile)
+            write_save(folder, PROFILES[profile])
             with Game(build, folder, 1) as game:
                 for command in commands:
                     game.do(command)

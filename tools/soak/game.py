@@ -1,4 +1,4 @@
-"""A running kavren-drive, and the profiles that the soak starts it on."""
+"""A running kavren-drive, and the profiles that the soak and the balance start it on."""
 
 import json
 import subprocess
@@ -9,23 +9,34 @@ CURRENCIES = ["Gold", "Honor", "TeachPoint", "MaterialAmount", "NormalBoxKey", "
 QUOTAS = ["Vigor", "RestTimesToPlayEndlessMode", "AdsNormalTimes", "AdsAdvenceTimes"]
 
 
-def _veteran(chapter, gold, others, fragments):
+def reached(chapter, **values):
+    """A save that has just reached the chapter and shows it in the menu. It is through with the battle tutorial
+    and with the menu's tutorials of the chapters before, and owns only what a new player does, unless `values`
+    say otherwise."""
+    return {
+        "CurrentUnlockChapter": chapter,
+        "CurrentPlayingGameChapter": chapter,
+        "FirstTimeBattle": 1,
+        "ReleaseToCreate": 1,
+        **{f"Guide{chain}": 1 for chain in range(1, chapter)[:5]},
+        **values,
+    }
+
+
+def wealth(gold, others, fragments):
+    """That much gold, of each other currency, and of fragments of the third rarity of each kind."""
     stacks = [{"Id": 1000 * kind + 3, "Amount": fragments} for kind in range(1, 7)]
     return {
         **{currency: others for currency in CURRENCIES},
         "Gold": gold,
-        "CurrentUnlockChapter": chapter,
         "FragmentData": json.dumps({"target": stacks}),
-        "FirstTimeBattle": 1,
-        "ReleaseToCreate": 1,
-        **{f"Guide{chain}": 1 for chain in range(1, chapter)[:5]},
     }
 
 
 PROFILES = {
     "new": None,
-    "mid-game": _veteran(chapter=5, gold=20_000, others=30, fragments=25),
-    "rich": {**_veteran(chapter=10, gold=50_000_000, others=100_000, fragments=5_000), "Vigor": 1_000},
+    "mid-game": reached(5, **wealth(gold=20_000, others=30, fragments=25)),
+    "rich": reached(10, **wealth(gold=50_000_000, others=100_000, fragments=5_000), Vigor=1_000),
 }
 
 
@@ -33,9 +44,10 @@ class Fault(Exception):
     """The game did something that it never may."""
 
 
-def write_profile(folder, name):
-    if PROFILES[name]:
-        (Path(folder) / "save.json").write_text(json.dumps(PROFILES[name]))
+def write_save(folder, save):
+    """Nothing for a new player."""
+    if save:
+        (Path(folder) / "save.json").write_text(json.dumps(save))
 
 
 def read_save(folder):

@@ -13,7 +13,7 @@ from collections import Counter
 from dataclasses import dataclass
 from pathlib import Path
 
-from game import CURRENCIES, PROFILES, Fault, Game, check_nothing_is_negative, fragments_of, write_profile
+from game import CURRENCIES, PROFILES, Fault, Game, check_nothing_is_negative, fragments_of, write_save
 
 MENU_STEPS = 60
 MOST_BATTLE_STEPS = 300
@@ -139,7 +139,7 @@ def play(build, seed, kills):
         def start_afresh():
             shutil.rmtree(folder, ignore_errors=True)
             folder.mkdir()
-            write_profile(folder, list(PROFILES)[seed % len(PROFILES)])
+            write_save(folder, list(PROFILES.values())[seed % len(PROFILES)])
             return Game(build, folder, seed, "--sync", "--no-dodging", "--no-ads")
 
         with start_afresh() as game:

@@ -2,17 +2,10 @@
 
 import tempfile
 
-from game import PROFILES, Fault, Game, check_nothing_is_negative, write_profile
+from game import PROFILES, Fault, Game, check_nothing_is_negative, write_save
 
 FRAMES_BETWEEN_CHECKS = 250
 SECONDS_TO_GET_BACK = 15 * 60
-
-
-def swipe_to_earlier_chapter(game):
-    """The bot only taps in the menu, and a locked chapter cannot be started."""
-    for command in ["press 120 440", "move 200 440", "move 420 440", "release"]:
-        game.do(command)
-        game.do("frames 2")
 
 
 def return_to_menu(game):
@@ -20,10 +13,9 @@ def return_to_menu(game):
     first_room = game.do("world")["room"]
     for _ in range(SECONDS_TO_GET_BACK):
         world = game.do("world")
-        if world["forms"] == ["MenuForm"] and game.can_tap("StartButton"):
+        if world["forms"] == ["MenuForm"]:
+            game.do("bot menu")
             return
-        if world["forms"] == ["MenuForm"] and game.can_tap("tipsBtn"):
-            swipe_to_earlier_chapter(game)
         if world["hero"] and world["room"] != first_room and game.can_tap("PauseButton"):
             for name in ["PauseButton", "HomeButton", "YesButton"]:
                 if game.can_tap(name):
@@ -34,9 +26,8 @@ def return_to_menu(game):
 
 
 def play(build, seed, frames):
-    profile = list(PROFILES)[seed % len(PROFILES)]
     with tempfile.TemporaryDirectory() as folder:
-        write_profile(folder, profile)
+        write_save(folder, list(PROFILES.values())[seed % len(PROFILES)])
         with Game(build, folder, seed) as game:
             for _ in range(frames // FRAMES_BETWEEN_CHECKS):
                 game.do(f"monkey {FRAMES_BETWEEN_CHECKS}")

@@ -9,31 +9,8 @@
 
 namespace Kavren {
 
-void ModuleItem::Bind(Fields& fields) {
-    fields.Choice("m_Module", m_Module,
-                  {"missions", "training", "battle", "equipment", "store", "boxes", "endless"});
-    fields.Optional("LockObj", LockObj);
-    if (LockObj)
-        fields.Required("m_Control", m_Control);
-}
-
-void ModuleItem::OnPointerClick(const PointerEvent&) {
-    if (LockStatus)
-        SdkManager::CreateWarnText(fmt::format("Clear Chapter {} to unlock", UnlockChapter() - 1));
-}
-
-void ModuleItem::RefreshLock() {
-    LockStatus = ProfileReader::GetGlobalData(Constant::Game::CurrentUnlockChapter) < UnlockChapter();
-    if (LockObj) {
-        LockObj->SetActive(LockStatus);
-        m_Control->Interactable = !LockStatus;
-    } else {
-        GetNode().SetActive(!LockStatus);
-    }
-}
-
-int ModuleItem::UnlockChapter() const {
-    switch (m_Module) {
+int UnlockChapterOf(Module module) {
+    switch (module) {
     case Module::训练:
     case Module::战斗:
         break;
@@ -48,6 +25,30 @@ int ModuleItem::UnlockChapter() const {
         return 5;
     }
     return 1;
+}
+
+void ModuleItem::Bind(Fields& fields) {
+    fields.Choice("m_Module", m_Module,
+                  {"missions", "training", "battle", "equipment", "store", "boxes", "endless"});
+    fields.Optional("LockObj", LockObj);
+    if (LockObj)
+        fields.Required("m_Control", m_Control);
+}
+
+void ModuleItem::OnPointerClick(const PointerEvent&) {
+    if (LockStatus)
+        SdkManager::CreateWarnText(fmt::format("Clear Chapter {} to unlock", UnlockChapterOf(m_Module) - 1));
+}
+
+void ModuleItem::RefreshLock() {
+    LockStatus =
+        ProfileReader::GetGlobalData(Constant::Game::CurrentUnlockChapter) < UnlockChapterOf(m_Module);
+    if (LockObj) {
+        LockObj->SetActive(LockStatus);
+        m_Control->Interactable = !LockStatus;
+    } else {
+        GetNode().SetActive(!LockStatus);
+    }
 }
 
 } // namespace Kavren

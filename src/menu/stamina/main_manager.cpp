@@ -13,7 +13,6 @@ namespace {
 
 namespace Key = Constant::Game;
 
-constexpr int kRunCost = 5;
 constexpr std::int64_t WaitTime = 600;
 
 int Vigor() {
@@ -51,9 +50,9 @@ void Init() {
 }
 
 bool HasEnoughVigorToEnterGame() {
-    if (Vigor() < kRunCost)
+    if (Vigor() < kRunVigor)
         return false;
-    ChangeVigor(-kRunCost);
+    ChangeVigor(-kRunVigor);
     return true;
 }
 

@@ -8,6 +8,8 @@
 namespace Kavren::MainManager {
 
 constexpr int kMaxVigor = 20;
+/// The price of a chapter run.
+constexpr int kRunVigor = 5;
 
 /// At launch.
 void Init();

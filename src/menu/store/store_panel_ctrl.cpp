@@ -1,5 +1,6 @@
 #include "menu/store/store_panel_ctrl.h"
 
+#include "menu/main/module_item.h"
 #include "menu/store/store_goods.h"
 #include "menu/store/store_manager.h"
 #include "menu/store/store_racks.h"
@@ -10,7 +11,6 @@ namespace Kavren {
 
 namespace {
 namespace Key = Constant::Game;
-constexpr int kOpeningChapter = 5;
 } // namespace
 
 void StorePanelCtrl::Purse::Bind(Fields& fields) {
@@ -28,7 +28,8 @@ void StorePanelCtrl::Bind(Fields& fields) {
 void StorePanelCtrl::Init() {
     const std::int64_t now = StoreManager::Now();
     m_OpenTime = StoreManager::ReadMoment(Key::StoreOpenTime);
-    if (!m_OpenTime && ProfileReader::GetGlobalData(Key::CurrentUnlockChapter) >= kOpeningChapter) {
+    if (!m_OpenTime &&
+        ProfileReader::GetGlobalData(Key::CurrentUnlockChapter) >= UnlockChapterOf(Module::商店)) {
         m_OpenTime = now;
         GameEntry::Setting().SetLong(Key::StoreOpenTime, now);
     }

@@ -37,7 +37,6 @@ public:
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     /// Which cameras draw it.
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
     /// The names from the top down, joined by '/'.
     std::string Path() const;
 

@@ -55,7 +55,7 @@ void Image::Bind(Fields& fields) {
     fields.Optional("sprite", Picture);
     fields.Optional("keepAspect", m_KeepAspect);
     fields.Optional("borderScale", m_BorderScale);
-    fields.Choice("fill", m_Fill, {"horizontal", "vertical", "radial"});
+    fields.Choice("fill", m_Fill, {"horizontal", "radial"});
     fields.Optional("amount", FillAmount);
 }
 
@@ -81,20 +81,18 @@ void Image::Paint(Painter& painter, const Rect& area) const {
 }
 
 void Image::PaintSliced(Painter& painter, const Sprite& sprite, Rect area, float amount) const {
-    const std::array<Vec2, 2> borders = {Vec2(sprite.Slice[0], sprite.Slice[2]),
-                                         Vec2(sprite.Slice[3], sprite.Slice[1])};
-    const int axis = m_Fill == Fill::Vertical ? 1 : 0;
-    const float end = glm::mix(area.Min[axis], area.Max[axis], amount);
+    const Vec2 bordersX(sprite.Slice[0], sprite.Slice[2]);
+    const Vec2 bordersY(sprite.Slice[3], sprite.Slice[1]);
+    const float end = glm::mix(area.Min.x, area.Max.x, amount);
     // A picture with borders is shortened and keeps its round end; any other is cut off.
-    if (borders[axis] != Vec2(0))
-        area.Max[axis] = end;
+    if (bordersX != Vec2(0))
+        area.Max.x = end;
 
     const Rect& uv = sprite.Uv;
-    Cuts x =
-        CutAxis({area.Min.x, area.Max.x}, {uv.Min.x, uv.Max.x}, borders[0], sprite.Size.x, m_BorderScale);
-    Cuts y =
-        CutAxis({area.Min.y, area.Max.y}, {uv.Max.y, uv.Min.y}, borders[1], sprite.Size.y, m_BorderScale);
-    (axis == 0 ? x : y).EndAt(end);
+    Cuts x = CutAxis({area.Min.x, area.Max.x}, {uv.Min.x, uv.Max.x}, bordersX, sprite.Size.x, m_BorderScale);
+    const Cuts y =
+        CutAxis({area.Min.y, area.Max.y}, {uv.Max.y, uv.Min.y}, bordersY, sprite.Size.y, m_BorderScale);
+    x.EndAt(end);
     for (size_t row = 0; row < 3; ++row)
         for (size_t column = 0; column < 3; ++column)
             painter.Add({.Page = sprite.Page},

@@ -21,8 +21,8 @@ public:
     float FillAmount = 1;
 
 private:
-    /// From the left, from the bottom, or clockwise from the top.
-    enum class Fill { Horizontal, Vertical, Radial };
+    /// From the left, or clockwise from the top.
+    enum class Fill { Horizontal, Radial };
 
     void PaintSliced(Painter& painter, const Sprite& sprite, Rect area, float amount) const;
     void PaintRadial(Painter& painter, const Sprite& sprite, const Rect& area, float amount) const;

@@ -5,6 +5,7 @@
 #include "drive/bot/choices.h"
 #include "levels/forms/game_on_form.h"
 #include "levels/game/game_base.h"
+#include "platform/ui/control.h"
 #include "shell/game_entry.h"
 #include "shell/profile/profile.h"
 
@@ -22,6 +23,24 @@ constexpr int kRoomFrames = 10 * 60 * 60;
 /// Two hours, since an endless run need never end by itself.
 constexpr int kRunFrames = 2 * 60 * 60 * 60;
 constexpr int kMaxChapterRuns = 50;
+
+/// The carousel shows a chapter not reached yet, which greys out the start button while the rest of the
+/// panel takes taps.
+bool ShowsLockedChapter(const Driver& driver) {
+    const std::optional<Element> start = driver.Find("StartButton");
+    const std::optional<Element> rewards = driver.Find("tipsBtn");
+    const Control* button = start ? start->Target->Get<Control>() : nullptr;
+    return button && !button->Interactable && rewards && rewards->Tappable;
+}
+
+/// Across the chapter's picture, which lies between its name and the start button, from left to right.
+void SwipeToEarlierChapter(Driver& driver) {
+    constexpr int kSwipeFrames = 10;
+    const Rect start = driver.Find("StartButton")->Area;
+    const Rect title = driver.Find("Ribbon/Title")->Area;
+    const float y = (title.Max.y + start.Min.y) / 2;
+    driver.Drag({start.Min.x, y}, {start.Max.x, y}, kSwipeFrames);
+}
 
 } // namespace
 
@@ -69,9 +88,17 @@ void Bot::ClearMenu() {
     m_Driver.WaitForMenu();
     // The tutorial comes up a moment after the menu.
     Play(kReadingFrames);
-    if (!PlayUntil([this] { return m_ReadingFrames == kReadingFrames - 1 && IsMenuClear(m_Driver); },
-                   kMenuFrames))
-        throw DriveError("the bot finds no way to the menu's start button");
+    const auto isClear = [this] { return m_ReadingFrames == kReadingFrames - 1 && IsMenuClear(m_Driver); };
+    const auto isClearOrLocked = [&] { return isClear() || ShowsLockedChapter(m_Driver); };
+    // Each swipe goes back a page at least, and the first chapter is always open.
+    for (int swipes = 0; PlayUntil(isClearOrLocked, kMenuFrames); ++swipes) {
+        if (isClear())
+            return;
+        if (swipes == kChapterCount)
+            break;
+        SwipeToEarlierChapter(m_Driver);
+    }
+    throw DriveError("the bot finds no way to the menu's start button");
 }
 
 RunResult Bot::Run(RunKind kind) {

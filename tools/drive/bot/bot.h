@@ -46,7 +46,7 @@ public:
     /// Plays the chapter that the menu shows, which moves on with each win, and prepares in between, until
     /// the last one is won. It ends as `Died` when one chapter has beaten it fifty times.
     CampaignResult Campaign();
-    /// Plays until the menu's tabs take taps.
+    /// Plays until the menu's start button takes taps, swiping back from a chapter that is still locked.
     void ClearMenu();
 
 private:

@@ -4,7 +4,9 @@
 #include "menu/boxes/treasure_box_manager.h"
 #include "menu/inventory/equipment_inventory_ctrl.h"
 #include "menu/inventory/fragment_inventory_ctrl.h"
+#include "menu/main/module_item.h"
 #include "menu/missions/mission_manager.h"
+#include "menu/stamina/main_manager.h"
 #include "menu/training/trainning_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/scroll_view.h"
@@ -13,6 +15,7 @@
 #include "shell/profile/profile.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Kavren {
 
@@ -23,14 +26,13 @@ namespace Key = Constant::Game;
 constexpr int kPatience = 10 * 60;
 /// Lets a window open or a list come to rest.
 constexpr int kPauseFrames = 20;
-constexpr int kRunStamina = 5;
-
-constexpr int kEquipmentChapter = 2;
-constexpr int kMissionChapter = 3;
-constexpr int kBoxChapter = 4;
 
 bool HasReached(int chapter) {
     return ProfileReader::GetGlobalData(Key::CurrentUnlockChapter) >= chapter;
+}
+
+bool HasOpened(Module module) {
+    return HasReached(UnlockChapterOf(module));
 }
 
 Node& Menu() {
@@ -59,6 +61,23 @@ const DREquipment* RarestWithinReach(EquipmentType type) {
     return rarest;
 }
 
+/// What a player would wear of what it owns of that kind: the highest value shown, then the rarer, then the
+/// more upgraded.
+EquipmentSlot* BestOwned(EquipmentType type) {
+    const auto rank = [](const EquipmentSlot& slot) {
+        const InventoryItemData& item = *slot.m_InventoryItemData;
+        const DREquipment& row = InventoryManager::RowOf(item.ItemId);
+        return std::tuple(InventoryManager::CalculateTotalValue(row, item), row.Level, item.Level);
+    };
+    EquipmentSlot* best = nullptr;
+    for (EquipmentSlot* slot : Menu().GetAllInChildren<EquipmentSlot>())
+        if (InventoryManager::RowOf(slot->m_InventoryItemData->ItemId).SubItemType ==
+                static_cast<int>(type) &&
+            (!best || rank(*slot) > rank(*best)))
+            best = slot;
+    return best;
+}
+
 bool CanUpgrade(const DREquipment& row, const InventoryItemData& item) {
     return item.Level < row.MaxLevel &&
            ProfileReader::GetGlobalData(Key::Gold) >= InventoryManager::GetCurrentCost(row, item) &&
@@ -85,14 +104,15 @@ void Camp::Prepare() {
     if (Scene::Find("GuidePanel(Clone)"))
         return;
     WaitForStamina();
-    if (HasReached(kBoxChapter))
+    if (HasOpened(Module::宝箱))
         OpenBoxes();
-    if (HasReached(kMissionChapter))
+    if (HasOpened(Module::任务))
         RunMissions();
-    if (HasReached(kEquipmentChapter)) {
+    if (HasOpened(Module::装备)) {
         Tap("TabBar/Equipment");
         Equip(EquipmentType::Weapon);
         Equip(EquipmentType::Armor);
+        WearBest(EquipmentType::Helmet);
     }
     Train();
     Tap("TabBar/Battle");
@@ -100,7 +120,7 @@ void Camp::Prepare() {
 
 void Camp::WaitForStamina() {
     constexpr int kMinutesInADay = 24 * 60;
-    for (int minute = 0; ProfileReader::GetGlobalData(Key::Vigor) < kRunStamina; ++minute) {
+    for (int minute = 0; ProfileReader::GetGlobalData(Key::Vigor) < MainManager::kRunVigor; ++minute) {
         if (minute == kMinutesInADay)
             throw DriveError("stamina does not come back");
         m_Driver.MoveClock(60);
@@ -142,15 +162,32 @@ void Camp::Equip(EquipmentType type) {
         Tap("EquipmentButton");
         Tap(owned->GetNode());
     } else {
-        Tap("FragmentButton");
-        Tap(FindSlot<FragmentSlot>([&](const FragmentSlot* slot) { return &slot->Row() == row; })->GetNode());
-        Tap("ComposeButton");
+        Compose(*row);
     }
 
     const InventoryItemData& item = *SlotHolding(*row)->m_InventoryItemData;
     for (int level = item.Level; level < row->MaxLevel && CanUpgrade(*row, item); ++level)
         Tap("UpgradeButton");
     Tap(item.IsOn ? "Close" : "PutOnButton");
+}
+
+void Camp::WearBest(EquipmentType type) {
+    if (const DREquipment* rarest = RarestWithinReach(type); rarest && !SlotHolding(*rarest)) {
+        Compose(*rarest);
+        Tap("Close");
+    }
+    EquipmentSlot* best = BestOwned(type);
+    if (!best || best->m_InventoryItemData->IsOn)
+        return;
+    Tap("EquipmentButton");
+    Tap(best->GetNode());
+    Tap("PutOnButton");
+}
+
+void Camp::Compose(const DREquipment& row) {
+    Tap("FragmentButton");
+    Tap(FindSlot<FragmentSlot>([&](const FragmentSlot* slot) { return &slot->Row() == &row; })->GetNode());
+    Tap("ComposeButton");
 }
 
 void Camp::Train() {

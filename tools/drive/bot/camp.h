@@ -8,6 +8,7 @@ namespace Kavren {
 
 class Driver;
 class Node;
+struct DREquipment;
 
 /// What the bot does in the menu between two runs. It spends only what play has earned: no ads, no store and
 /// no endless mode. It reads the profile to decide, and acts by touches.
@@ -25,6 +26,11 @@ private:
     void OpenBoxes();
     /// Wears the rarest item of that kind that it owns or can compose, and upgrades it.
     void Equip(EquipmentType type);
+    /// Composes one rarer than it owns if it can, and wears the best that it owns. It upgrades none, which
+    /// leaves the gold to the weapon, the armor and training.
+    void WearBest(EquipmentType type);
+    /// Ends in the new item's window.
+    void Compose(const DREquipment& row);
     void Train();
 
     void Tap(std::string_view name);
