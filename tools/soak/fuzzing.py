@@ -88,7 +88,8 @@ def run(build, fuzzer, target, seconds=None, runs=None, workers=1):
     figures = {}
     with tempfile.TemporaryDirectory() as corpus:
         fill_corpus(corpus, build, target)
-        if target == "save" and seconds:
+        # libFuzzer takes a time of 0 for no limit.
+        if target == "save" and seconds and seconds >= SHARE_OF_SEEDING:
             seeding = seconds // SHARE_OF_SEEDING
             figures["save seeds from profile"] = seed_from_profile(fuzzer, corpus, seeding, workers)
             seconds -= seeding
