@@ -50,7 +50,8 @@ soak: build balance
 	$(SOAK) monkey --seeds 1 90 --frames 100000
 	$(SOAK) --build build/asan monkey --seeds 91 100 --frames 100000
 	$(SOAK) kills --seeds 1 50 --kills 20
-	$(SOAK) fuzz build/fuzz/kavren-fuzz --seconds 600
+	$(SOAK) fuzz build/fuzz/kavren-fuzz --targets profile --seconds 600 --workers $(JOBS)
+	$(SOAK) fuzz build/fuzz/kavren-fuzz --targets save table dictionary --seconds 600 --workers 2
 
 # The assets are baked by a native program, so they come from the release tree.
 web: build

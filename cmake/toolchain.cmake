@@ -21,7 +21,8 @@ endif()
 if(KAVREN_FUZZ)
     # Only the checks that bad data trips: all of them would double the time to build and to run.
     set(sanitizers -fsanitize=address,signed-integer-overflow,integer-divide-by-zero,float-cast-overflow,shift)
-    add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-sanitize-recover=all
+                        -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/cmake/fuzz_coverage_ignored.txt)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()

@@ -90,16 +90,19 @@ TEST_F(SaveTroubleTest, ADecimalCommaChangesNeitherTheGameNorItsSave) {
 struct LostRow {
     const char* Key;
     const char* Record;
+    /// What must be left of it.
+    const char* Kept;
 };
 
-/// Each record holds row 987654, which no table has, beside row 1003.
+/// Each record holds row 987654, which no table has, beside a row that is there.
 class LostRowTest : public PlayTest, public testing::WithParamInterface<int> {
 protected:
     static constexpr LostRow kCases[] = {
-        {"FragmentData", R"({"target":[{"Id":987654,"Amount":5},{"Id":1003,"Amount":7}]})"},
-        {"InventoryItemData", R"({"keys":[1,2],"values":[{"ItemId":987654},{"ItemId":1003}]})"},
+        {"FragmentData", R"({"target":[{"Id":987654,"Amount":5},{"Id":1003,"Amount":7}]})", ":1003"},
+        {"InventoryItemData", R"({"keys":[1,2],"values":[{"ItemId":987654},{"ItemId":1003}]})", ":1003"},
         {"InventoryItemData",
-         R"({"keys":[1],"values":[{"ItemId":1003,"EquipSkillData":[{"SkillId":987654}]}]})"},
+         R"({"keys":[1],"values":[{"ItemId":1003,"EquipSkillData":[{"SkillId":987654}]}]})", ":1003"},
+        {"StoreGroupSubRewardItem1", R"({"target":[987654,102]})", R"({"target":[102]})"},
     };
 };
 
@@ -107,11 +110,11 @@ TEST_P(LostRowTest, IsDroppedAloneAndACopyIsSetAside) {
     const LostRow& lost = kCases[GetParam()];
     Save().SetString(lost.Key, lost.Record);
     Boot();
-    EXPECT_THAT(Save().GetString(lost.Key), testing::AllOf(HasSubstr(":1003"), Not(HasSubstr("987654"))));
+    EXPECT_THAT(Save().GetString(lost.Key), testing::AllOf(HasSubstr(lost.Kept), Not(HasSubstr("987654"))));
     EXPECT_THAT(Bake::ReadFile(Options.SaveFolder / "save.json.corrupt"), HasSubstr("987654"));
 }
 
-INSTANTIATE_TEST_SUITE_P(StackItemAndSkill, LostRowTest, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(StackItemSkillAndOffer, LostRowTest, testing::Range(0, 4));
 
 } // namespace
 } // namespace Kavren

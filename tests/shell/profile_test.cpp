@@ -1,4 +1,6 @@
 #include "battle/hero/player_data.h"
+#include "menu/main/procedure_utlity.h"
+#include "menu/stamina/main_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/serialize_tools.h"
 
@@ -74,6 +76,28 @@ TEST(Profile, CountersStopAtTheLimits) {
     ProfileReader::AddOrSubtract("Honor", std::numeric_limits<int>::min());
     ProfileReader::AddOrSubtract("Honor", -1);
     EXPECT_EQ(ProfileReader::GetGlobalData("Honor"), std::numeric_limits<int>::min());
+}
+
+/// A value that is rejected reads as missing from then on, so it must be handled as missing at once: else the
+/// next start finds the day not yet begun, or the stamp never set.
+TEST(Profile, ADamagedDayOrStaminaStampIsMendedAtOnceAndPaysNothing) {
+    Framework framework;
+    Settings& save = framework.Settings;
+    save.SetString("TimeNodeOfDay", "damaged");
+    save.SetString("TimeNodeOfWeek", "damaged");
+    ProcedureUtlity::ResetTotal();
+    save.SetInt("AdsNormalTimes", 0);
+    save.SetInt("EndLessPasCount", 50);
+    ProcedureUtlity::ResetTotal();
+    EXPECT_EQ(save.GetInt("AdsNormalTimes"), 0);
+    EXPECT_EQ(save.GetInt("EndLessPasCount"), 50);
+
+    save.SetInt("Vigor", 3);
+    save.SetString("VigorResume", "damaged");
+    save.SetInt("HasResetResumeTime", 1);
+    MainManager::Init();
+    MainManager::ResumeVigor();
+    EXPECT_EQ(save.GetInt("Vigor"), 3);
 }
 
 } // namespace Kavren

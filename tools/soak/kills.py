@@ -21,6 +21,9 @@ MOST_BATTLE_STEPS = 300
 SETTLE = "frames 330"
 ONE_BOT_TAP = "bot frames 21"
 TABS = ["Store", "Equipment", "Technology", "Mission", "BoxBtn"]
+# Stamina and the moment from which it regenerates. The clock gives stamina, but the game after a kill starts
+# at the clock of the undisturbed game's start, which lies before every stamp that that game wrote.
+STAMINA = ["Vigor", "VigorResume", "HasResetResumeTime"]
 
 
 @dataclass
@@ -35,8 +38,8 @@ class Step:
 
 
 def holdings_of(save):
-    """Without what the clock alone gives."""
-    holdings = {key: save.get(key, 0) for key in CURRENCIES} | fragments_of(save)
+    """Without what the clock alone gives, except stamina (see STAMINA)."""
+    holdings = {key: save.get(key, 0) for key in CURRENCIES + STAMINA} | fragments_of(save)
     families = ("TrainningData", "InventoryItemData", "EachChapterCompletedTimes")
     return holdings | {key: value for key, value in save.items() if key.startswith(families)}
 
@@ -60,7 +63,7 @@ def choose_tap(game, dice):
 
 
 def record(game, dice):
-    """Some shopping, then a run to its end."""
+    """Some shopping, then a run to its end. Returns the steps, and what the player owned when the run began."""
     steps = []
 
     def step(*commands):
@@ -87,7 +90,7 @@ def record(game, dice):
         step("bot frames 150" if game.do("world")["forms"] == ["GameOnForm"] else ONE_BOT_TAP)
         if game.save().get("GameStarted") and steps[-1].after != at_start:
             raise Fault(f"a run that can be continued has already paid {difference(at_start, steps[-1].after)}")
-    return steps
+    return steps, at_start
 
 
 def kill_within(game, steps, index, dice):
@@ -102,7 +105,8 @@ def kill_within(game, steps, index, dice):
     game.kill()
 
 
-def check_restart(build, folder, seed, step):
+def check_restart(build, folder, seed, step, at_start):
+    """`at_start` is what the player owned when the run began, its stamina paid."""
     with Game(build, folder, seed) as game:
         game.do(SETTLE)
         save = game.save()
@@ -114,8 +118,8 @@ def check_restart(build, folder, seed, step):
                 f"of {difference(step.before, step.after)}"
             )
         if save.get("GameStarted"):
-            if holdings != step.before:
-                raise Fault(f"the run has paid {difference(step.before, holdings)} and can be played again")
+            if holdings != at_start:
+                raise Fault(f"the run has paid {difference(at_start, holdings)} and can be played again")
             game.do("tap ContinueButton")
             game.do("frames 180")
             if not game.do("world")["hero"]:
@@ -143,12 +147,12 @@ def play(build, seed, kills):
             return Game(build, folder, seed, "--sync", "--no-dodging", "--no-ads")
 
         with start_afresh() as game:
-            steps = record(game, dice)
+            steps, at_start = record(game, dice)
         trades = [index for index, step in enumerate(steps) if step.is_trade()]
         for kill in range(kills):
             index = dice.choice(trades if trades and kill % 2 == 0 else range(len(steps)))
             with start_afresh() as game:
                 kill_within(game, steps, index, dice)
             counts["inside a write"] += (folder / "save.json.tmp").exists()
-            counts.update(check_restart(build, folder, seed, steps[index]))
+            counts.update(check_restart(build, folder, seed, steps[index], at_start))
     return counts

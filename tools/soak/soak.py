@@ -30,15 +30,17 @@ def parse_arguments():
     fuzz.add_argument("--targets", nargs="+", choices=fuzzing.TARGETS, default=fuzzing.TARGETS)
     limit = fuzz.add_mutually_exclusive_group(required=True)
     limit.add_argument("--seconds", type=int, help="for each target; needs libFuzzer")
-    limit.add_argument("--runs", type=int, help="for each target")
+    limit.add_argument("--runs", type=int, help="for each target and worker")
+    fuzz.add_argument("--workers", type=int, default=1, help="libFuzzer processes for each target, sharing its corpus")
     return parser.parse_args()
 
 
 def submit(pool, options):
     if options.trial == "fuzz":
-        limit = f"-runs={options.runs}" if options.runs else f"-max_total_time={options.seconds}"
         return {
-            target: pool.submit(fuzzing.run, options.build, options.fuzzer, target, limit)
+            target: pool.submit(
+                fuzzing.run, options.build, options.fuzzer, target, options.seconds, options.runs, options.workers
+            )
             for target in options.targets
         }
     first, last = options.seeds

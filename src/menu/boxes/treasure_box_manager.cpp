@@ -66,13 +66,17 @@ const DREquipment* DrawRow(int rarity, bool accessory) {
 } // namespace
 
 TreasureBoxManager::TreasureBoxManager(MenuForm& form) {
+    Load();
+    form.m_TreasurePanelCtrl->Init();
+}
+
+void TreasureBoxManager::Load() {
     Settings& settings = GameEntry::Setting();
     for (const BoxType boxType : {BoxType::白银, BoxType::黄金}) {
         const BoxKeys& keys = KeysOf(boxType);
         settings.SetInt(keys.CdTime, settings.GetInt(keys.CdTime, TimerUtility::MenuClock()));
         settings.SetInt(keys.Key, std::max(0, settings.GetInt(keys.Key, 1)));
     }
-    form.m_TreasurePanelCtrl->Init();
 }
 
 const BoxKeys& TreasureBoxManager::KeysOf(BoxType boxType) {

@@ -29,8 +29,10 @@ struct BoxReward {
 /// The two treasure boxes: their saved state, and what they hold.
 class TreasureBoxManager {
 public:
-    /// Gives a new player one key of each kind, and starts both cool-downs.
     explicit TreasureBoxManager(MenuForm& form);
+
+    /// Gives a new player one key of each kind, and starts both cool-downs.
+    static void Load();
 
     static const BoxKeys& KeysOf(BoxType boxType);
     /// Negative once the box is free.

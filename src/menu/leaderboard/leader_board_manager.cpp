@@ -69,9 +69,12 @@ void LeaderBoardManager::SavePlayerRankData() {
     GameEntry::Setting().SetString(Key::PlayerLeaderBoardRankData, SerializeTools::ToJson(m_PlayerRankData));
 }
 
-LeaderBoardManager::LeaderBoardManager(LeaderBoardPanelCtrl& panelctrl) {
+LeaderBoardManager::LeaderBoardManager() {
     InitLeadboardRankDic();
     UpdateLeaderBoardRankList();
+}
+
+LeaderBoardManager::LeaderBoardManager(LeaderBoardPanelCtrl& panelctrl) : LeaderBoardManager() {
     panelctrl.Init(*this);
 }
 

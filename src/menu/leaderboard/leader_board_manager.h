@@ -25,7 +25,9 @@ public:
     static bool IsNewRecord(int lv) { return lv > m_PlayerRankData.PassLvNum; }
     static std::string NameOf(const PlayerRankData& data);
 
-    /// Loads or makes the rivals, places the player among them and fills the panel.
+    /// Loads or makes the rivals and places the player among them.
+    LeaderBoardManager();
+    /// The same, and fills the panel.
     explicit LeaderBoardManager(LeaderBoardPanelCtrl& panelctrl);
 
     /// How many rivals are ahead of the player, who wins a tie.

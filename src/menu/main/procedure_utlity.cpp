@@ -52,17 +52,20 @@ void ResetTotal() {
     Settings& settings = GameEntry::Setting();
     const LocalTime firstDay = FirstDay(settings);
 
+    // Each node is read before it is looked for, so that one that cannot be used counts as missing now as it
+    // will at the next start. A missing node is the first day's, unless it was lost after that: then it is
+    // today's, so that the next start does not reset the day once more.
     const int day = WholeDaysSince(firstDay);
-    if (!settings.Has(Key::TimeNodeOfDay))
-        ResetDay(settings, 0);
-    else if (day > settings.GetInt(Key::TimeNodeOfDay))
+    const int lastDay = settings.GetInt(Key::TimeNodeOfDay);
+    if (!settings.Has(Key::TimeNodeOfDay) || day > lastDay)
         ResetDay(settings, day);
 
     const days sinceMonday = std::chrono::weekday(std::chrono::floor<days>(firstDay)) - std::chrono::Monday;
     const int week = WholeDaysSince(firstDay - sinceMonday) / m_oneWeekValue;
+    const int lastWeek = settings.GetInt(Key::TimeNodeOfWeek);
     if (!settings.Has(Key::TimeNodeOfWeek))
-        ResetWeek(settings, 0, 0);
-    else if (week > settings.GetInt(Key::TimeNodeOfWeek))
+        ResetWeek(settings, week, 0);
+    else if (week > lastWeek)
         ResetWeek(settings, week, settings.GetInt(Key::EndlessPassCount) / 2);
 }
 

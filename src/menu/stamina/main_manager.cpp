@@ -43,6 +43,9 @@ void ResetVigorResumeTrigger() {
 } // namespace
 
 void Init() {
+    // A stamp that cannot be used is dropped here, so that it starts a new period rather than paying every
+    // period since the clock's start.
+    ProfileReader::GetGlobalData(Key::VigorResume);
     if (GameEntry::Setting().Has(Key::VigorResume))
         return;
     ProfileSaver::SaveGlobalData(Key::VigorResume, 0);

@@ -6,6 +6,8 @@
 #include "shell/utility/timer_utility.h"
 #include "shell/utility/tool_utility.h"
 
+#include <algorithm>
+
 namespace Kavren::StoreManager {
 
 namespace {
@@ -17,15 +19,22 @@ std::string OffersKey(int groupid) {
 } // namespace
 
 std::vector<int> GetCurrentGroupItems(int groupid) {
-    const auto saved = ProfileReader::ReadRecord(OffersKey(groupid), SerializeTools::ListFromJson<int>);
+    const std::string key = OffersKey(groupid);
+    const auto saved = ProfileReader::ReadRecord(key, SerializeTools::ListFromJson<int>);
     if (!saved)
         return GetNewGroupItems(groupid);
     // The table may have changed since these were drawn.
     std::vector<int> offers;
     for (const int id : *saved) {
         const DRStore* row = GameEntry::Table<DRStore>().Find(id);
-        if (row && row->GroupId == groupid && offers.size() < kOffersPerRack)
+        if (row && row->GroupId == groupid && offers.size() < kOffersPerRack &&
+            std::find(offers.begin(), offers.end(), id) == offers.end())
             offers.push_back(id);
+    }
+    if (offers.size() != saved->size()) {
+        GameEntry::Setting().Reject(key,
+                                    "it names offers that are gone, repeated or too many; the rest are kept");
+        SaveCurrentGroupItems(groupid, offers);
     }
     return offers;
 }

@@ -58,10 +58,14 @@ bool TrainningManager::Price::CanBePaid() const {
 }
 
 TrainningManager::TrainningManager(MenuForm& form) {
+    Load();
+    form.m_TrainningPanelCtrl->CreateTrainningUIItem();
+}
+
+void TrainningManager::Load() {
     for (const DRTrain& row : GameEntry::Table<DRTrain>().All())
         SaveLevel(row, LevelOf(row));
     SaveTotals();
-    form.m_TrainningPanelCtrl->CreateTrainningUIItem();
 }
 
 int TrainningManager::LevelOf(const DRTrain& row) {

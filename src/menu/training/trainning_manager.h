@@ -29,6 +29,9 @@ public:
 
     explicit TrainningManager(MenuForm& form);
 
+    /// Reads every row's level from the save, drops the unusable ones and saves the totals that a run reads.
+    static void Load();
+
     /// 0 for a row that is locked or untrained.
     static int LevelOf(const DRTrain& row);
     /// Of the step from `level` to the next.

@@ -34,7 +34,11 @@ void FeedDictionary(std::string_view bytes) {
 }
 
 constexpr FuzzTarget kTargets[] = {
-    {"save", FeedSave, true}, {"table", FeedTable}, {"dictionary", FeedDictionary}};
+    {"save", FeedSave, true},
+    {"profile", FeedProfile, true},
+    {"table", FeedTable},
+    {"dictionary", FeedDictionary},
+};
 
 } // namespace
 
@@ -43,7 +47,7 @@ const FuzzTarget& ChosenFuzzTarget() {
     for (const FuzzTarget& target : kTargets)
         if (name && target.Name == name)
             return target;
-    fmt::print(stderr, "Set KAVREN_FUZZ_TARGET to save, table or dictionary.\n");
+    fmt::print(stderr, "Set KAVREN_FUZZ_TARGET to save, profile, table or dictionary.\n");
     std::exit(2);
 }
 

@@ -17,4 +17,7 @@ const FuzzTarget& ChosenFuzzTarget();
 /// Starts the game on this save, looks through the menu and plays on in the run, or in a new one.
 void FeedSave(std::string_view bytes);
 
+/// Reads this save as a start does, and checks that what the game writes back is read without a change.
+void FeedProfile(std::string_view bytes);
+
 } // namespace Kavren
