@@ -23,8 +23,8 @@ SAVES = {
 }
 
 # The save target boots the game for each input and gets through one or two a second. So it starts from the
-# saves with which the profile target, thousands of times faster, has found new ways through the game's reading
-# of a save, and spends a tenth of its time on finding them.
+# saves with which the profile target, a hundred times faster or more, has found new ways through the game's
+# reading of a save, and spends a tenth of its time on finding them.
 SEEDS_FROM_PROFILE = 40
 SHARE_OF_SEEDING = 10
 

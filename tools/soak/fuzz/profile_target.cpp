@@ -1,4 +1,4 @@
-// Reads a save as the launch and a menu visit do, without an engine: thousands of saves a second where a
+// Reads a save as the launch and a menu visit do, without an engine: a few hundred saves a second where a
 // booted game manages one or two.
 #include "menu/boxes/treasure_box_manager.h"
 #include "menu/inventory/inventory_manager.h"
